@@ -1,0 +1,44 @@
+# One entry point for every task; the scripts in scripts/ do the work.
+SHELL := /bin/bash
+.DEFAULT_GOAL := help
+
+.PHONY: help setup build build-ui build-host run test test-host test-ui test-backend test-e2e bench
+
+help:
+	@echo "make run    - installe ce qui manque, construit et lance l'édition autonome"
+	@echo "make test   - installe ce qui manque, construit et lance toutes les suites de tests"
+	@echo "make setup | build | test-host | test-ui | test-backend | test-e2e | bench"
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@scripts/build-ui.sh
+	@scripts/build-host.sh
+
+build-ui: setup
+	@scripts/build-ui.sh
+
+build-host: setup
+	@scripts/build-host.sh
+
+run: build
+	@scripts/run.sh
+
+test: build
+	@scripts/test-all.sh
+
+test-host: build
+	@scripts/test-host.sh
+
+test-ui: setup
+	@scripts/test-ui.sh
+
+test-backend: setup
+	@scripts/test-backend.sh
+
+test-e2e: build
+	@scripts/test-e2e.sh
+
+bench: build
+	@scripts/bench.sh
