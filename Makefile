@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 .DEFAULT_GOAL := help
 
-.PHONY: help setup build build-ui build-host run test test-host test-ui test-backend test-e2e bench
+.PHONY: help setup build build-ui build-backend build-host run test test-host test-ui test-backend test-e2e bench
 
 help:
 	@echo "make run    - installe ce qui manque, construit et lance l'édition autonome"
@@ -14,10 +14,14 @@ setup:
 
 build: setup
 	@scripts/build-ui.sh
+	@scripts/build-backend.sh
 	@scripts/build-host.sh
 
 build-ui: setup
 	@scripts/build-ui.sh
+
+build-backend: setup
+	@scripts/build-backend.sh
 
 build-host: setup
 	@scripts/build-host.sh
