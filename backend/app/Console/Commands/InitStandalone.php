@@ -1,0 +1,63 @@
+<?php
+
+namespace App\Console\Commands;
+
+use Database\Seeders\FirstRunSeeder;
+use Illuminate\Console\Command;
+use Throwable;
+
+/**
+ * Run by the desktop host at every start: brings the database to the current
+ * schema and seeds what a first run needs. Safe to repeat.
+ */
+class InitStandalone extends Command
+{
+    protected $signature = 'korvel:init-standalone';
+
+    protected $description = "Prépare la base de données locale (schéma à jour et données d'un premier lancement)";
+
+    public function handle(): int
+    {
+        try {
+            $this->ensureSqliteFile();
+
+            $status = $this->call('migrate', ['--force' => true]);
+            if ($status !== 0) {
+                $this->error('Échec de la mise à jour du schéma.');
+
+                return $status;
+            }
+
+            $this->call('db:seed', ['--class' => FirstRunSeeder::class, '--force' => true]);
+        } catch (Throwable $e) {
+            $this->error("Échec de l'initialisation : ".$e->getMessage());
+
+            return 1;
+        }
+
+        $this->info('Base de données prête.');
+
+        return 0;
+    }
+
+    /** The framework refuses a SQLite database file that does not exist yet. */
+    private function ensureSqliteFile(): void
+    {
+        $connection = config('database.default');
+        if (config("database.connections.$connection.driver") !== 'sqlite') {
+            return;
+        }
+        $path = config("database.connections.$connection.database");
+        if ($path === ':memory:' || is_file($path)) {
+            return;
+        }
+        $folder = dirname($path);
+        if (!is_dir($folder) && !mkdir($folder, 0775, true) && !is_dir($folder)) {
+            throw new \RuntimeException('Dossier de la base inaccessible : "'.$folder.'"');
+        }
+        if (!touch($path)) {
+            throw new \RuntimeException('Impossible de créer la base : "'.$path.'"');
+        }
+        $this->line('Base SQLite créée : "'.$path.'"');
+    }
+}

@@ -1,0 +1,123 @@
+<?php
+
+namespace Tests;
+
+use App\Models\ApiToken;
+use App\Models\Boutique;
+use App\Models\Nature;
+use App\Models\User;
+use Database\Seeders\NatureCatalogue;
+use Illuminate\Contracts\Console\Kernel;
+use Illuminate\Foundation\Testing\RefreshDatabase;
+use Illuminate\Foundation\Testing\TestCase as BaseTestCase;
+use Illuminate\Support\Facades\Hash;
+use Illuminate\Testing\TestResponse;
+
+/**
+ * Feature tests talk to the API over HTTP on a fresh in-memory database.
+ * Helpers build an owner's network: boutiques of a nature, staff of a role,
+ * and the headers a signed-in interface sends.
+ */
+abstract class TestCase extends BaseTestCase
+{
+    use RefreshDatabase;
+
+    public const PASSWORD = 'secret-test-1';
+
+    private ?User $defaultOwner = null;
+
+    public function createApplication()
+    {
+        $app = require __DIR__.'/../bootstrap/app.php';
+        $app->make(Kernel::class)->bootstrap();
+
+        return $app;
+    }
+
+    protected function setUp(): void
+    {
+        parent::setUp();
+        $this->defaultOwner = null;
+        foreach (NatureCatalogue::NATURES as $nature) {
+            Nature::query()->create([
+                'slug' => $nature['slug'],
+                'name' => $nature['name'],
+                'description' => $nature['description'],
+                'config' => ['units' => $nature['units'], 'unit_label' => $nature['unit_label']],
+            ]);
+        }
+    }
+
+    /** The owner (`admin`) of the test network, created on first use. */
+    protected function owner(): User
+    {
+        return $this->defaultOwner ??= $this->createOwner();
+    }
+
+    protected function createOwner(string $email = 'owner@test.local'): User
+    {
+        return User::query()->create([
+            'name' => 'Propriétaire Test',
+            'email' => $email,
+            'password' => Hash::make(self::PASSWORD),
+            'role' => 'admin',
+        ]);
+    }
+
+    protected function boutique(string $natureSlug = 'default', array $attributes = [], ?User $owner = null): Boutique
+    {
+        static $count = 0;
+        $count++;
+
+        return Boutique::query()->create($attributes + Boutique::DEFAULTS + [
+            'owner_id' => ($owner ?? $this->owner())->id,
+            'nature_id' => Nature::query()->where('slug', $natureSlug)->value('id'),
+            'nom' => "Boutique $count",
+            'adresse' => "Rue $count, Bamako",
+            'telephone' => "70 00 00 0$count",
+        ]);
+    }
+
+    /** A staff account of the boutique's owner, bound to the boutique (none for admin1). */
+    protected function staff(string $role, ?Boutique $boutique, array $permissions = [], array $attributes = []): User
+    {
+        static $count = 0;
+        $count++;
+        $ownerId = $boutique?->owner_id ?? $this->owner()->id;
+
+        return User::query()->create($attributes + [
+            'name' => ucfirst($role)." $count",
+            'email' => "$role$count@test.local",
+            'password' => Hash::make(self::PASSWORD),
+            'role' => $role,
+            'owner_id' => $ownerId,
+            'boutique_id' => $boutique?->id,
+            'permissions' => $permissions,
+        ]);
+    }
+
+    /** Each call starts unauthenticated, as a real request to the server does. */
+    public function call($method, $uri, $parameters = [], $cookies = [], $files = [], $server = [], $content = null)
+    {
+        $this->app['auth']->forgetGuards();
+
+        return parent::call($method, $uri, $parameters, $cookies, $files, $server, $content);
+    }
+
+    /** The headers the interface sends for this user working in this boutique. */
+    protected function headersFor(User $user, ?Boutique $boutique = null): array
+    {
+        $headers = ['Authorization' => 'Bearer '.ApiToken::issue($user, 'test'), 'Accept' => 'application/json'];
+        if ($boutique !== null) {
+            $headers['X-Boutique-Id'] = (string) $boutique->id;
+        }
+
+        return $headers;
+    }
+
+    /** A JSON call as the user in the boutique: $this->api('GET', 'user', $user, $boutique). */
+    protected function api(string $method, string $uri, User $user, ?Boutique $boutique = null, array $data = []): TestResponse
+    {
+        return $this->json($method, '/api/'.ltrim($uri, '/'), $data, $this->headersFor($user, $boutique));
+    }
+}
