@@ -1,0 +1,224 @@
+import { Injectable, inject } from '@angular/core';
+import { Observable, catchError, defer, from, map, of, switchMap } from 'rxjs';
+import { OfflineRecord } from './offline-db';
+import { NetworkService } from './network.service';
+import { OfflineStorageService, OfflineProduitInput } from './offline-storage.service';
+import { OfflineSyncService } from './offline-sync.service';
+import { mergePendingVentes } from './pending-history';
+
+export type ReadKind = 'products' | 'categories' | 'customers' | 'history' | 'other';
+export type WriteKind = 'sale' | 'product' | 'category' | 'other';
+
+export function readKind(url: string): ReadKind {
+  if ((url.endsWith('/produits') || url.endsWith('/reappro') || url.endsWith('/stock')) && !url.includes('/trashed')) {
+    return 'products';
+  }
+  if (url.endsWith('/categories')) return 'categories';
+  if (url.endsWith('/clients')) return 'customers';
+  if (url.endsWith('/historique')) return 'history';
+  return 'other';
+}
+
+export function writeKind(url: string): WriteKind {
+  if (url.includes('/ventes') && !url.includes('/sync-offline')) return 'sale';
+  if (url.endsWith('/produits')) return 'product';
+  if (url.endsWith('/categories')) return 'category';
+  return 'other';
+}
+
+export interface OfflineVenteReply {
+  message: string;
+  venteID: string;
+  factID: null;
+  is_offline: true;
+}
+
+/** Status carried by the feedback interceptor's error; 0 when the backend never answered. */
+const statusOf = (err: unknown): number | undefined => (err as { status?: number } | null)?.status;
+
+type Outcome<T> = { ok: true; reply: T } | { ok: false; error: unknown };
+
+/**
+ * What `DataService` answers when the webview is offline or the backend cannot be reached:
+ * reads come from the offline store, sales, products and categories go to its queues.
+ */
+@Injectable({ providedIn: 'root' })
+export class OfflineFallbackService {
+  private readonly storage = inject(OfflineStorageService);
+  private readonly network = inject(NetworkService);
+  private readonly sync = inject(OfflineSyncService);
+
+  private unreachable(err: unknown): boolean {
+    return statusOf(err) === 0 || !this.network.isOnline;
+  }
+
+  /** Runs the request and hands its reply or its failure to the matching handler. */
+  private settle<T, R>(request: Observable<T>, onReply: (r: T) => Promise<R>, onFailure: (e: unknown) => Promise<R>): Observable<R> {
+    return request.pipe(
+      map((reply): Outcome<T> => ({ ok: true, reply })),
+      catchError((error) => of<Outcome<T>>({ ok: false, error })),
+      switchMap((o) => from(o.ok ? onReply(o.reply) : onFailure(o.error))),
+    );
+  }
+
+  getAll<T>(url: string, request: Observable<T>): Observable<T> {
+    const kind = readKind(url);
+    if (!this.network.isOnline) return defer(() => this.localList(kind, url, null)) as Observable<T>;
+    return this.settle(
+      request,
+      (reply) => this.keepList(kind, url, reply) as Promise<T>,
+      (err) => this.localList(kind, url, err) as Promise<T>,
+    );
+  }
+
+  private async keepList(kind: ReadKind, url: string, reply: unknown): Promise<unknown> {
+    if (!Array.isArray(reply) || kind === 'other') {
+      await this.storage.setGenericCache(url, reply);
+      return reply;
+    }
+    try {
+      switch (kind) {
+        case 'products':
+          await this.storage.cacheProduits(reply);
+          return await this.storage.getProduits();
+        case 'categories':
+          await this.storage.cacheCategories(reply);
+          return await this.storage.getCategories();
+        case 'customers':
+          this.storage.cacheClients(reply).catch(() => undefined);
+          return reply;
+        case 'history':
+          await this.storage.setGenericCache(url, reply);
+          return mergePendingVentes(await this.storage.getPendingVentes(), reply);
+      }
+    } catch {
+      // the store is unusable: the backend's answer is still good
+      return reply;
+    }
+  }
+
+  /** `err` is null when no request was made because the webview is offline. */
+  private async localList(kind: ReadKind, url: string, err: unknown): Promise<unknown> {
+    switch (kind) {
+      case 'products':
+        return this.storage.getProduits();
+      case 'categories':
+        return this.storage.getCategories();
+      case 'customers':
+        return this.storage.getClients();
+      case 'history':
+        return mergePendingVentes(await this.storage.getPendingVentes(), (await this.storage.getGenericCache(url)) ?? []);
+      default: {
+        if (err !== null && !this.unreachable(err)) throw err;
+        const cached = await this.storage.getGenericCache(url);
+        if (cached !== undefined) return cached;
+        if (err !== null) throw err;
+        return [];
+      }
+    }
+  }
+
+  getById<T>(url: string, id: unknown, request: Observable<T>): Observable<T> {
+    const key = `${url}/${id}`;
+    const isProduct = url.includes('/produits');
+    if (!this.network.isOnline) {
+      return defer(() => (isProduct ? this.storage.getProduitById(String(id)) : this.storage.getGenericCache(key))) as Observable<T>;
+    }
+    return this.settle(
+      request,
+      async (reply) => {
+        await this.storage.setGenericCache(key, reply);
+        return reply;
+      },
+      async (err) => {
+        if (isProduct) {
+          const local = await this.storage.getProduitById(String(id)).catch(() => undefined);
+          if (local) return local as T;
+        }
+        if (!this.unreachable(err)) throw err;
+        const cached = await this.storage.getGenericCache<T>(key);
+        if (cached === undefined) throw err;
+        return cached;
+      },
+    );
+  }
+
+  /** Reads by year, day, interval or limit: the last reply of the same address stands in. */
+  getCached<T>(url: string, request: Observable<T>, empty: unknown): Observable<T> {
+    const local = async () => ((await this.storage.getGenericCache<T>(url)) ?? empty) as T;
+    if (!this.network.isOnline) return defer(local);
+    return this.settle(
+      request,
+      async (reply) => {
+        await this.storage.setGenericCache(url, reply);
+        return reply;
+      },
+      async (err) => {
+        if (!this.unreachable(err)) throw err;
+        return local();
+      },
+    );
+  }
+
+  add<T>(url: string, body: unknown, request: Observable<T>): Observable<T> {
+    const kind = writeKind(url);
+    if (kind === 'other') return request;
+    const record = () => this.recordOffline(kind, body) as Promise<T>;
+    if (!this.network.isOnline) return defer(record);
+    return this.settle(
+      request,
+      async (reply) => reply,
+      async (err) => {
+        if (!this.unreachable(err)) throw err;
+        return record();
+      },
+    );
+  }
+
+  private recordOffline(kind: WriteKind, body: unknown): Promise<unknown> {
+    switch (kind) {
+      case 'sale':
+        return this.handleOfflineVente(body as OfflineRecord);
+      case 'product':
+        return this.handleOfflineProduit(body as OfflineProduitInput);
+      default:
+        return this.handleOfflineCategorie(body as OfflineRecord);
+    }
+  }
+
+  async handleOfflineVente(vente: OfflineRecord): Promise<OfflineVenteReply> {
+    const offlineId = await this.storage.queueOfflineVente(vente);
+    for (const line of Array.isArray(vente['produits']) ? vente['produits'] : []) {
+      const id = line?.produits?.id ?? line?.id;
+      if (id !== undefined && id !== null) await this.storage.updateLocalStock(id, Number(line.quantite ?? 1));
+    }
+    await this.sync.refreshPendingCount();
+    return {
+      message: 'Vente enregistrée en local (mode hors-ligne). Elle sera synchronisée au retour du réseau.',
+      venteID: `local_${offlineId}`,
+      factID: null,
+      is_offline: true,
+    };
+  }
+
+  async handleOfflineProduit(input: OfflineProduitInput): Promise<OfflineRecord> {
+    const produit = await this.storage.queueOfflineProduit(input);
+    await this.sync.refreshPendingCount();
+    return {
+      ...produit,
+      is_offline: true,
+      message:
+        'Produit enregistré en mode hors-ligne. Il est immédiatement disponible et sera synchronisé dès le retour de la connexion.',
+    };
+  }
+
+  async handleOfflineCategorie(input: OfflineRecord): Promise<OfflineRecord> {
+    const categorie = await this.storage.queueOfflineCategorie(input ?? {});
+    await this.sync.refreshPendingCount();
+    return {
+      ...categorie,
+      is_offline: true,
+      message: 'Catégorie enregistrée en mode hors-ligne. Elle sera synchronisée dès le retour de la connexion.',
+    };
+  }
+}

@@ -1,0 +1,57 @@
+import { describe, expect, it } from 'vitest';
+import { monnaieRendue, proformaRequest, resteDu, saleDateNow, saleRequest, SaleForm } from './payment';
+
+const form = (over: Partial<SaleForm> = {}): SaleForm => ({
+  lines: [],
+  montantTotal: 7500,
+  date: '2026-03-05 14:07:09',
+  reduction: 0,
+  totalSurplus: 0,
+  clientNom: '',
+  numero: null,
+  adresse: null,
+  typePaiement: 'contant',
+  moyenPaiement: 'especes',
+  montantRecu: 0,
+  montantAvance: 0,
+  ...over,
+});
+
+describe('change and credit remainder', () => {
+  it.each([
+    ['contant', 10000, 7500, 2500],
+    ['contant', 5000, 7500, 0],
+    ['contant', '', 7500, 0],
+    ['credit', 10000, 7500, 0],
+  ] as const)('%s, %s tendered on %s owes %s back', (type, recu, net, expected) => {
+    expect(monnaieRendue(type, recu, net)).toBe(expected);
+  });
+
+  it('never leaves a negative debt when the down payment exceeds the total', () => {
+    expect(resteDu(7500, 2000)).toBe(5500);
+    expect(resteDu(7500, 9000)).toBe(0);
+  });
+});
+
+describe('sale and proforma requests', () => {
+  it('sends an anonymous paid sale with nothing tendered as 0 tendered and 0 change', () => {
+    const body = saleRequest(form());
+    expect(body).toMatchObject({ client_nom: 'ANONYME', montant_recu: 0, monnaie_rendue: 0, montant_avance: 0, is_proforma: false });
+  });
+
+  it('sends a credit sale with its down payment and no change', () => {
+    const body = saleRequest(form({ typePaiement: 'credit', moyenPaiement: 'credit', montantRecu: 9000, montantAvance: '2000' }));
+    expect(body).toMatchObject({ type_paiement: 'credit', monnaie_rendue: 0, montant_avance: 2000, montant_recu: 9000 });
+  });
+
+  it('names an anonymous proforma in mixed case and carries no payment fields', () => {
+    const body = proformaRequest(form({ clientNom: '  ' }));
+    expect(body.client_nom).toBe('Anonyme');
+    expect(body).not.toHaveProperty('type_paiement');
+    expect(body.is_proforma).toBe(true);
+  });
+
+  it('writes the sale date as the UTC instant without the T', () => {
+    expect(saleDateNow(new Date('2026-03-05T14:07:09.123Z'))).toBe('2026-03-05 14:07:09');
+  });
+});

@@ -1,0 +1,90 @@
+import { CartLine } from './pos-cart';
+
+export type MoyenPaiement = 'especes' | 'wave' | 'orange_money' | 'moov_money' | 'carte' | 'credit';
+export type TypePaiement = 'contant' | 'credit';
+
+export interface PaymentMethod {
+  code: MoyenPaiement;
+  label: string;
+  /** Picture under assets/paiement, or a Bootstrap icon when the method has none. */
+  picture?: string;
+  icon?: string;
+}
+
+export const PAYMENT_METHODS: readonly PaymentMethod[] = [
+  { code: 'especes', label: 'Espèces', icon: 'bi-cash-stack' },
+  { code: 'wave', label: 'Wave', picture: 'assets/paiement/wave.png' },
+  { code: 'orange_money', label: 'O. Money', picture: 'assets/paiement/orange_money.png' },
+  { code: 'moov_money', label: 'Moov Money', picture: 'assets/paiement/moov_money.png' },
+  { code: 'carte', label: 'Carte / Vir.', picture: 'assets/paiement/carte_bancaire.png' },
+  { code: 'credit', label: 'À Crédit', icon: 'bi-journal-text' },
+];
+
+export const AMOUNT_PRESETS = [1000, 2000, 5000, 10000, 20000, 50000] as const;
+export const PERCENT_PRESETS = [5, 10, 15, 20, 25] as const;
+
+const toNumber = (v: unknown): number => {
+  const n = Number(v);
+  return Number.isFinite(n) ? n : 0;
+};
+
+export const typePaiementFor = (code: MoyenPaiement): TypePaiement => (code === 'credit' ? 'credit' : 'contant');
+
+/** Change due to the customer; nothing on a credit sale. */
+export function monnaieRendue(type: TypePaiement, montantRecu: unknown, net: number): number {
+  return type === 'credit' ? 0 : Math.max(0, toNumber(montantRecu) - net);
+}
+
+/** What the customer still owes on a credit sale after the down payment. */
+export const resteDu = (net: number, avance: unknown): number => Math.max(0, net - toNumber(avance));
+
+/** Sale date: the current instant in UTC as "YYYY-MM-DD HH:mm:ss". */
+export const saleDateNow = (now = new Date()): string => now.toISOString().slice(0, 19).replace('T', ' ');
+
+export interface SaleForm {
+  lines: CartLine[];
+  montantTotal: number;
+  date: string;
+  reduction: number;
+  totalSurplus: number;
+  clientNom: string | null;
+  numero: string | null;
+  adresse: string | null;
+  typePaiement: TypePaiement;
+  moyenPaiement: MoyenPaiement;
+  montantRecu: unknown;
+  montantAvance: unknown;
+}
+
+export function saleRequest(f: SaleForm) {
+  return {
+    produits: f.lines,
+    montant_total: f.montantTotal,
+    date: f.date,
+    remise: f.reduction,
+    surplus: f.totalSurplus,
+    client_nom: f.clientNom?.trim() || 'ANONYME',
+    client_numero: f.numero,
+    adresse: f.adresse,
+    type_paiement: f.typePaiement,
+    moyen_paiement: f.moyenPaiement,
+    montant_recu: toNumber(f.montantRecu),
+    monnaie_rendue: monnaieRendue(f.typePaiement, f.montantRecu, f.montantTotal),
+    montant_avance: f.typePaiement === 'credit' ? toNumber(f.montantAvance) : 0,
+    is_proforma: false,
+  };
+}
+
+export function proformaRequest(f: SaleForm) {
+  return {
+    produits: f.lines,
+    montant_total: f.montantTotal,
+    date: f.date,
+    remise: f.reduction,
+    surplus: f.totalSurplus,
+    client_nom: f.clientNom?.trim() || 'Anonyme',
+    client_numero: f.numero,
+    adresse: f.adresse,
+    is_proforma: true,
+  };
+}
