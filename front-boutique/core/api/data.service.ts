@@ -1,0 +1,102 @@
+import { HttpClient, HttpHeaders } from '@angular/common/http';
+import { Injectable, inject } from '@angular/core';
+import { BehaviorSubject, Observable } from 'rxjs';
+import { StorageKeys, isBoutiqueIdSet } from '../storage/storage-keys';
+import { commonHeaders } from './common-headers';
+
+/** The current boutique as the shell and screens follow it. */
+export interface CurrentBoutique {
+  id: string | null;
+  nom: string | null;
+}
+
+function storedText(key: string): string | null {
+  const value = localStorage.getItem(key);
+  return value === null || value === '' ? null : value;
+}
+
+/** Generic backend requests used by most screens, and the current boutique. */
+@Injectable({ providedIn: 'root' })
+export class DataService {
+  protected readonly http = inject(HttpClient);
+
+  private readonly boutique = new BehaviorSubject<CurrentBoutique>({
+    id: isBoutiqueIdSet(storedText(StorageKeys.boutiqueId)) ? storedText(StorageKeys.boutiqueId) : null,
+    nom: storedText(StorageKeys.boutiqueNom),
+  });
+  readonly currentBoutique$ = this.boutique.asObservable();
+
+  getHeaders(): HttpHeaders {
+    return new HttpHeaders(commonHeaders());
+  }
+
+  private writeHeaders(body: unknown): HttpHeaders {
+    const headers = this.getHeaders();
+    // Multipart bodies need the boundary the HTTP client writes itself.
+    return body instanceof FormData ? headers : headers.set('Content-Type', 'application/json');
+  }
+
+  getAll<T = any>(url: string): Observable<T> {
+    return this.http.get<T>(url, { headers: this.getHeaders() });
+  }
+
+  getById<T = any>(url: string, id: number | string): Observable<T> {
+    return this.http.get<T>(`${url}/${id}`, { headers: this.getHeaders() });
+  }
+
+  add<T = any>(url: string, body: unknown): Observable<T> {
+    return this.http.post<T>(url, body, { headers: this.writeHeaders(body) });
+  }
+
+  update<T = any>(url: string, body: { id: number | string } & Record<string, any>): Observable<T> {
+    return this.http.put<T>(`${url}/${body.id}`, body, { headers: this.writeHeaders(body) });
+  }
+
+  updateCat<T = any>(url: string, id: number | string, body: unknown): Observable<T> {
+    return this.http.put<T>(`${url}/${id}`, body, { headers: this.writeHeaders(body) });
+  }
+
+  delete<T = any>(url: string, id: number | string): Observable<T> {
+    return this.http.delete<T>(`${url}/${id}`, { headers: this.getHeaders() });
+  }
+
+  /** With two arguments, PATCH url/first with the second as body; otherwise PATCH url with the first as body. */
+  patch<T = any>(url: string, first: unknown, second?: unknown): Observable<T> {
+    if (second !== undefined) {
+      return this.http.patch<T>(`${url}/${first}`, second, { headers: this.writeHeaders(second) });
+    }
+    return this.http.patch<T>(url, first, { headers: this.writeHeaders(first) });
+  }
+
+  getByAnnee<T = any>(url: string, annee: number | string): Observable<T> {
+    return this.http.get<T>(`${url}/${annee}`, { headers: this.getHeaders() });
+  }
+
+  getByJour<T = any>(url: string, p1: number | string, p2: number | string, p3?: number | string): Observable<T> {
+    const path = p3 === undefined || p3 === null ? `${url}/${p1}/${p2}` : `${url}/${p1}/${p2}/${p3}`;
+    return this.http.get<T>(path, { headers: this.getHeaders() });
+  }
+
+  getByIntervalle<T = any>(url: string, from: string, to: string): Observable<T> {
+    return this.http.get<T>(`${url}/${from}/${to}`, { headers: this.getHeaders() });
+  }
+
+  getByLimit<T = any>(url: string, n: number | string): Observable<T> {
+    return this.http.get<T>(`${url}/${n}`, { headers: this.getHeaders() });
+  }
+
+  /** Makes a boutique current (or none); blank values remove the stored keys. */
+  setBoutique(id?: number | string | null, nom?: string | null): void {
+    const idText = id === undefined || id === null || String(id).trim() === '' ? null : String(id);
+    const nomText = nom === undefined || nom === null || nom.trim() === '' ? null : nom;
+    if (idText) localStorage.setItem(StorageKeys.boutiqueId, idText);
+    else localStorage.removeItem(StorageKeys.boutiqueId);
+    if (nomText) localStorage.setItem(StorageKeys.boutiqueNom, nomText);
+    else localStorage.removeItem(StorageKeys.boutiqueNom);
+    this.boutique.next({ id: idText, nom: nomText });
+  }
+
+  getCurrentBoutique(): CurrentBoutique {
+    return this.boutique.value;
+  }
+}

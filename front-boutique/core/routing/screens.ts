@@ -1,0 +1,78 @@
+import { Type } from '@angular/core';
+
+type ScreenLoader = () => Promise<Type<unknown>>;
+
+const pending: ScreenLoader = () =>
+  import('../placeholder/pending-screen.component').then((m) => m.PendingScreenComponent);
+
+/**
+ * Every screen the route table can open, loaded on demand. A screen that is built replaces its
+ * `pending` loader here by an import of its own component; the route tables stay unchanged.
+ */
+export const SCREENS = {
+  // Generic screens
+  DashboardComponent: pending,
+  VenteCreateComponent: pending,
+  ProdIndexComponent: pending,
+  ProdListComponent: pending,
+  ProdCreateComponent: pending,
+  ProdDetailComponent: pending,
+  ProdFactureComponent: pending,
+  TransfertListComponent: pending,
+  CatCreateComponent: pending,
+  ReapproIndexComponent: pending,
+  HistoriqueComponent: pending,
+  ProformaListComponent: pending,
+  BordereauListComponent: pending,
+  CreditDetailComponent: pending,
+  CreditListComponent: pending,
+  DebtorListComponent: pending,
+  ComptaCAComponent: pending,
+  ComptaInventaireComponent: pending,
+  ComptaFactureComponent: pending,
+  PlanComptableComponent: pending,
+  JournalEcrituresComponent: pending,
+  GrandLivreComponent: pending,
+  BalanceGeneraleComponent: pending,
+  CompteResultatComponent: pending,
+  BilanComponent: pending,
+  ExpenseDashboardComponent: pending,
+  ExpenseListComponent: pending,
+  ExpenseFormComponent: pending,
+  IndexClientComponent: pending,
+  ListClientComponent: pending,
+  ClientFideleComponent: pending,
+  AnneeCreateComponent: pending,
+  ProfilsComponent: pending,
+  GestionPersonnelComponent: pending,
+  UserCreateComponent: pending,
+  BoutiqueListComponent: pending,
+  ShopManagerCreateComponent: pending,
+  BoutiqueDashboardComponent: pending,
+  CaisseClotureComponent: pending,
+  RapportsListComponent: pending,
+  RapportGenerateComponent: pending,
+  // Nature screens
+  VetementDashboardComponent: pending,
+  VetementVenteCreateComponent: pending,
+  VetementProdListComponent: pending,
+  VetementProdCreateComponent: pending,
+  CarburantDashboardComponent: pending,
+  CarburantVenteCreateComponent: pending,
+  CarburantProdListComponent: pending,
+  CarburantProdCreateComponent: pending,
+  GestionPompesComponent: pending,
+  AlimentationDashboardComponent: pending,
+  AlimentationProdListComponent: pending,
+  AlimentationProdCreateComponent: pending,
+  AlertesExpirationComponent: pending,
+  TelephonieDashboardComponent: pending,
+  TelephonieVenteCreateComponent: pending,
+  TelephonieProdListComponent: pending,
+  TelephonieProdCreateComponent: pending,
+  LibrairieDashboardComponent: pending,
+  LibrairieProdListComponent: pending,
+  LibrairieProdCreateComponent: pending,
+} satisfies Record<string, ScreenLoader>;
+
+export type ScreenName = keyof typeof SCREENS;
