@@ -10,6 +10,10 @@
 */
 
 use App\Http\Controllers\Auth\LoginController;
+use App\Http\Controllers\Backup\BackupController;
+use App\Http\Controllers\Boutiques\BoutiqueController;
+use App\Http\Controllers\Natures\NatureController;
+use App\Http\Controllers\Search\GlobalSearchController;
 use App\Http\Controllers\Users\UserController;
 use Illuminate\Support\Facades\Route;
 
@@ -25,4 +29,34 @@ Route::middleware('shop')->group(function () {
     Route::post('logout', [LoginController::class, 'logout']);
     Route::get('user', [UserController::class, 'index'])->middleware('role:gestionnaire');
     Route::get('user/{id}', [UserController::class, 'show'])->whereNumber('id');
+});
+
+// Boutiques of the network and business natures.
+Route::middleware('shop')->group(function () {
+    Route::get('boutiques', [BoutiqueController::class, 'index']);
+    Route::get('boutiques/{id}', [BoutiqueController::class, 'show'])->whereNumber('id');
+    Route::middleware('role:admin')->group(function () {
+        Route::post('boutiques', [BoutiqueController::class, 'store']);
+        Route::put('boutiques/{id}', [BoutiqueController::class, 'update'])->whereNumber('id');
+        Route::delete('boutiques/{id}', [BoutiqueController::class, 'destroy'])->whereNumber('id');
+    });
+
+    Route::get('natures', [NatureController::class, 'index']);
+    Route::get('natures/{id}', [NatureController::class, 'show'])->whereNumber('id');
+    Route::middleware('role:admin')->group(function () {
+        Route::post('natures', [NatureController::class, 'store']);
+        Route::put('natures/{id}', [NatureController::class, 'update'])->whereNumber('id');
+        Route::delete('natures/{id}', [NatureController::class, 'destroy'])->whereNumber('id');
+    });
+});
+
+// Database backup (administrators).
+Route::middleware(['shop', 'role:admin'])->group(function () {
+    Route::get('backup/stats', [BackupController::class, 'stats']);
+    Route::get('backup/download', [BackupController::class, 'download']);
+});
+
+// Global search in the current boutique.
+Route::middleware('shop')->group(function () {
+    Route::get('global-search', GlobalSearchController::class);
 });

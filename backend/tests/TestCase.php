@@ -4,8 +4,13 @@ namespace Tests;
 
 use App\Models\ApiToken;
 use App\Models\Boutique;
+use App\Models\Client;
+use App\Models\Facture;
 use App\Models\Nature;
+use App\Models\Produit;
+use App\Models\Stock;
 use App\Models\User;
+use App\Models\Vente;
 use Database\Seeders\NatureCatalogue;
 use Illuminate\Contracts\Console\Kernel;
 use Illuminate\Foundation\Testing\RefreshDatabase;
@@ -119,5 +124,58 @@ abstract class TestCase extends BaseTestCase
     protected function api(string $method, string $uri, User $user, ?Boutique $boutique = null, array $data = []): TestResponse
     {
         return $this->json($method, '/api/'.ltrim($uri, '/'), $data, $this->headersFor($user, $boutique));
+    }
+
+    /** A product of the boutique with its stock line there. */
+    protected function product(Boutique $boutique, array $attributes = [], float $quantite = 10, float $prix = 1000): Produit
+    {
+        $produit = Produit::query()->create($attributes + [
+            'boutique_id' => $boutique->id,
+            'nom' => 'Article '.uniqid(),
+            'prix_vente' => $prix,
+            'prix_detail' => $prix,
+            'prix_achat' => round($prix * 0.7),
+            'quantite' => $quantite,
+        ]);
+        $this->stock($produit, $boutique, $quantite, $prix);
+
+        return $produit;
+    }
+
+    protected function stock(Produit $produit, Boutique $boutique, float $quantite, float $prix = 1000): Stock
+    {
+        return Stock::query()->create([
+            'produit_id' => $produit->id,
+            'boutique_id' => $boutique->id,
+            'quantite' => $quantite,
+            'prix_vente' => $prix,
+            'prix_achat' => round($prix * 0.7),
+        ]);
+    }
+
+    /** A recorded sale with its invoice; a positive $restant makes it a credit sale. */
+    protected function invoicedSale(Boutique $boutique, ?Client $client, float $total, float $restant = 0, array $attributes = []): Vente
+    {
+        $vente = Vente::query()->create($attributes + [
+            'boutique_id' => $boutique->id,
+            'client_id' => $client?->id,
+            'client_nom' => $client?->nom ?? 'ANONYME',
+            'date_vente' => now(),
+            'montant_total' => $total,
+            'montant_restant' => $restant,
+            'montant_avance' => $total - $restant,
+            'type_paiement' => $restant > 0 ? 'credit' : 'contant',
+            'moyen_paiement' => $restant > 0 ? 'credit' : 'especes',
+            'statut' => $restant > 0 ? Vente::STATUT_CREDIT : Vente::STATUT_PAYEE,
+        ]);
+        Facture::query()->create([
+            'vente_id' => $vente->id,
+            'boutique_id' => $boutique->id,
+            'numero' => Facture::numberFor($vente),
+            'date_facture' => $vente->date_vente,
+            'montant_total' => $total,
+        ]);
+
+        return $vente;
     }
 }

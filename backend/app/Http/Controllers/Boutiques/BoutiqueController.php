@@ -1,0 +1,65 @@
+<?php
+
+namespace App\Http\Controllers\Boutiques;
+
+use App\Http\Controllers\Controller;
+use App\Http\Requests\Boutiques\BoutiqueRequest;
+use App\Models\Boutique;
+use Illuminate\Http\JsonResponse;
+use Illuminate\Http\Request;
+
+class BoutiqueController extends Controller
+{
+    /** The boutiques the user may work in, with their nature. */
+    public function index(Request $request): JsonResponse
+    {
+        return response()->json(
+            $request->user()->accessibleBoutiques()->with('nature')->orderBy('id')->get()
+        );
+    }
+
+    public function show(Request $request, int $id): JsonResponse
+    {
+        return response()->json($request->user()->accessibleBoutiques()->with('nature')->findOrFail($id));
+    }
+
+    public function store(BoutiqueRequest $request): JsonResponse
+    {
+        $ownerId = $request->user()->networkOwnerId();
+        $boutique = Boutique::query()->create($request->boutiqueFields(Boutique::DEFAULTS) + Boutique::DEFAULTS + [
+            'owner_id' => $ownerId,
+            'is_parent' => !Boutique::query()->where('owner_id', $ownerId)->exists(),
+        ]);
+
+        return response()->json([
+            'message' => 'Boutique ajoutée avec succès',
+            'boutique' => $boutique->load('nature'),
+        ], 201);
+    }
+
+    public function update(BoutiqueRequest $request, int $id): JsonResponse
+    {
+        $boutique = $request->user()->accessibleBoutiques()->findOrFail($id);
+        $boutique->update($request->boutiqueFields(Boutique::DEFAULTS));
+
+        return response()->json([
+            'message' => 'Boutique mise à jour avec succès',
+            'boutique' => $boutique->fresh('nature'),
+        ]);
+    }
+
+    /** Deletes a boutique and all its data; the network keeps at least one. */
+    public function destroy(Request $request, int $id): JsonResponse
+    {
+        $network = $request->user()->accessibleBoutiques();
+        $boutique = (clone $network)->findOrFail($id);
+        if ($network->count() <= 1) {
+            $text = 'Impossible de supprimer la dernière boutique du réseau.';
+
+            return response()->json(['message' => $text, 'error' => $text], 422);
+        }
+        $boutique->delete();
+
+        return response()->json(['message' => 'Boutique supprimée avec succès']);
+    }
+}

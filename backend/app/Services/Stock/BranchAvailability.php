@@ -1,0 +1,87 @@
+<?php
+
+namespace App\Services\Stock;
+
+use App\Models\Boutique;
+use App\Models\Produit;
+use Illuminate\Support\Collection;
+use Illuminate\Support\Facades\DB;
+
+/**
+ * Where else in the owner's network a product can be found: the same product
+ * stocked in another boutique, or a product there with the same reference.
+ */
+class BranchAvailability
+{
+    /**
+     * @param  Collection<int, Produit>  $produits
+     * @return array<int, list<array>> per product id, every other boutique's stock line
+     */
+    public function forProducts(Boutique $current, Collection $produits): array
+    {
+        $result = $produits->mapWithKeys(fn (Produit $p) => [$p->id => []])->all();
+        $others = Boutique::query()->where('owner_id', $current->owner_id)->whereKeyNot($current->id)->get()->keyBy('id');
+        if ($produits->isEmpty() || $others->isEmpty()) {
+            return $result;
+        }
+
+        $references = $produits->pluck('reference')->filter(fn ($r) => trim((string) $r) !== '')
+            ->map(fn ($r) => mb_strtolower(trim($r)))->unique()->values()->all();
+
+        $lines = DB::table('stocks')
+            ->join('produits', 'produits.id', '=', 'stocks.produit_id')
+            ->whereNull('produits.deleted_at')
+            ->whereIn('stocks.boutique_id', $others->keys()->all())
+            ->where(function ($q) use ($produits, $references) {
+                $q->whereIn('stocks.produit_id', $produits->pluck('id')->all());
+                if ($references !== []) {
+                    $q->orWhereIn(DB::raw('lower(trim(produits.reference))'), $references);
+                }
+            })
+            ->get(['stocks.boutique_id', 'stocks.produit_id', 'stocks.quantite', 'stocks.prix_vente',
+                'produits.reference', 'produits.prix_detail', 'produits.prix_vente as produit_prix_vente']);
+
+        foreach ($produits as $produit) {
+            $reference = mb_strtolower(trim((string) $produit->reference));
+            $perBoutique = [];
+            foreach ($lines as $line) {
+                $same = (int) $line->produit_id === $produit->id
+                    || ($reference !== '' && mb_strtolower(trim((string) $line->reference)) === $reference);
+                if (!$same) {
+                    continue;
+                }
+                $boutique = $others[(int) $line->boutique_id];
+                $entry = &$perBoutique[$boutique->id];
+                $entry ??= [
+                    'boutique_id' => $boutique->id,
+                    'nom' => $boutique->nom,
+                    'is_parent' => (bool) $boutique->is_parent,
+                    'adresse' => $boutique->adresse,
+                    'telephone' => $boutique->telephone,
+                    'quantite' => 0.0,
+                    'prix_vente' => null,
+                ];
+                $entry['quantite'] += (float) $line->quantite;
+                $entry['prix_vente'] ??= $this->firstPositive($line->prix_vente, $line->prix_detail, $line->produit_prix_vente);
+                unset($entry);
+            }
+            $result[$produit->id] = array_values(array_map(
+                fn (array $e) => $e + ['en_stock' => $e['quantite'] > 0],
+                $perBoutique
+            ));
+        }
+
+        return $result;
+    }
+
+    private function firstPositive(mixed ...$prices): ?float
+    {
+        foreach ($prices as $price) {
+            if ($price !== null && (float) $price > 0) {
+                return (float) $price;
+            }
+        }
+
+        return null;
+    }
+}
