@@ -6,17 +6,16 @@ export type TypePaiement = 'contant' | 'credit';
 export interface PaymentMethod {
   code: MoyenPaiement;
   label: string;
-  /** Picture under assets/paiement, or a Bootstrap icon when the method has none. */
-  picture?: string;
+  /** Bootstrap icon of the methods drawn without a picture. */
   icon?: string;
 }
 
 export const PAYMENT_METHODS: readonly PaymentMethod[] = [
   { code: 'especes', label: 'Espèces', icon: 'bi-cash-stack' },
-  { code: 'wave', label: 'Wave', picture: 'assets/paiement/wave.png' },
-  { code: 'orange_money', label: 'O. Money', picture: 'assets/paiement/orange_money.png' },
-  { code: 'moov_money', label: 'Moov Money', picture: 'assets/paiement/moov_money.png' },
-  { code: 'carte', label: 'Carte / Vir.', picture: 'assets/paiement/carte_bancaire.png' },
+  { code: 'wave', label: 'Wave' },
+  { code: 'orange_money', label: 'O. Money' },
+  { code: 'moov_money', label: 'Moov Money' },
+  { code: 'carte', label: 'Carte / Vir.' },
   { code: 'credit', label: 'À Crédit', icon: 'bi-journal-text' },
 ];
 
