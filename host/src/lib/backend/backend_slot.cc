@@ -1,0 +1,16 @@
+#include "lib/backend/backend_slot.h"
+
+#include <spdlog/spdlog.h>
+
+namespace korvel {
+
+void on_exit_requested(BackendRegistry& registry) {
+  BackendSlot* slot = registry.slot();
+  if (!slot) return;
+  if (auto child = slot->take()) {
+    spdlog::info("Arrêt du serveur PHP embarqué...");
+    child->terminate_and_wait();
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,103 @@
+// The operating-system seam: everything the set-up logic needs from the OS.
+// One implementation per platform lives beside this header (linux/ now).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvel::platform {
+
+namespace fs = std::filesystem;
+
+// The running executable, when the OS can tell.
+std::optional<fs::path> executable_path();
+
+// The user's temporary directory.
+fs::path temp_dir();
+
+// The per-user roaming application-data folder (not yet suffixed by the identifier).
+std::optional<fs::path> roaming_data_dir();
+
+// The per-user folder for machine-local state (webview storage, service log).
+std::optional<fs::path> local_state_dir();
+
+// The user's download folder.
+fs::path download_dir();
+
+std::optional<std::string> env_var(const std::string& name);
+
+// Separator between entries of the PATH variable.
+char path_list_separator();
+
+// Candidate names of the PHP binary, in search order, relative to a PHP folder.
+struct PhpLayout {
+  std::string binary;            // "php.exe" / "php"
+  std::string bundled_subdir;    // "windows" / "linux"
+  std::vector<fs::path> fixed;   // well-known install locations
+  std::string opcache_primary;   // "php_opcache.dll"
+  std::string opcache_fallback;  // "opcache.so"
+};
+const PhpLayout& php_layout();
+
+struct LaunchSpec {
+  std::vector<std::string> argv;  // argv[0] is searched on PATH when it has no separator
+  fs::path working_dir;
+  std::map<std::string, std::string> env_overrides;
+  std::optional<fs::path> stdout_file;  // truncated; left at default when it cannot be opened
+  std::optional<fs::path> stderr_file;
+  bool own_process_group = false;  // so the whole server tree can be ended together
+};
+
+// A running child process. Destroying it does not stop the process.
+class ChildProcess {
+ public:
+  explicit ChildProcess(long pid) : pid_(pid) {}
+  long pid() const { return pid_; }
+  // Ends the child and everything in its process group, waits for it and releases it.
+  void terminate_and_wait();
+  // Waits for the child to end on its own and releases it.
+  void wait();
+
+ private:
+  long pid_;
+};
+
+struct LaunchResult {
+  std::unique_ptr<ChildProcess> child;  // set on success
+  std::string error;                    // the system's error text on failure
+};
+LaunchResult launch(const LaunchSpec& spec);
+
+struct CapturedRun {
+  bool launched = false;
+  std::string error;        // when not launched
+  std::string status_text;  // "exit status: 0", "signal: 9"
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+// Runs to completion with both output streams captured.
+CapturedRun run_captured(const LaunchSpec& spec);
+
+// One TCP connection attempt; the connection is closed at once.
+bool tcp_connect(const std::string& ipv4, int port);
+
+void sleep_ms(int ms);
+
+// Runs fn on a new thread with the given stack size and joins it. False when the thread
+// cannot be created.
+bool run_on_thread(std::size_t stack_bytes, const std::function<void()>& fn);
+
+// Replaces this process with a fresh start of the executable (restart after exit).
+void restart_self(const fs::path& executable, char** argv);
+
+// Starts fn on a detached thread. False when the thread cannot be created.
+bool start_detached(std::function<void()> fn);
+
+}  // namespace korvel::platform
