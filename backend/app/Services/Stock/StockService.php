@@ -6,7 +6,6 @@ use App\Models\Boutique;
 use App\Models\MouvementStock;
 use App\Models\Produit;
 use App\Models\Stock;
-use App\Models\User;
 use Illuminate\Support\Carbon;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;

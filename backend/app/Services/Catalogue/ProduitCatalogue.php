@@ -1,0 +1,34 @@
+<?php
+
+namespace App\Services\Catalogue;
+
+use App\Models\Boutique;
+use App\Models\Produit;
+use Illuminate\Database\Eloquent\Builder;
+
+/**
+ * The products a boutique works with: those created in it and those it holds
+ * a stock of (received by transfer), each loaded with its category and the
+ * boutique's own stock row.
+ */
+class ProduitCatalogue
+{
+    public function query(Boutique $boutique): Builder
+    {
+        return Produit::query()
+            ->where(fn (Builder $q) => $q
+                ->where('produits.boutique_id', $boutique->id)
+                ->orWhereHas('stocks', fn (Builder $s) => $s->where('boutique_id', $boutique->id)))
+            ->with(['categorie', 'stocks' => fn ($s) => $s->where('boutique_id', $boutique->id)]);
+    }
+
+    public function find(Boutique $boutique, int $id): Produit
+    {
+        return $this->query($boutique)->findOrFail($id);
+    }
+
+    public function findTrashed(Boutique $boutique, int $id): Produit
+    {
+        return $this->query($boutique)->onlyTrashed()->findOrFail($id);
+    }
+}
