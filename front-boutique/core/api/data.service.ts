@@ -2,6 +2,7 @@ import { HttpClient, HttpHeaders } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { BehaviorSubject, Observable } from 'rxjs';
 import { StorageKeys, isBoutiqueIdSet } from '../storage/storage-keys';
+import { OfflineFallbackService } from '../offline/offline-fallback.service';
 import { commonHeaders } from './common-headers';
 
 /** The current boutique as the shell and screens follow it. */
@@ -19,6 +20,7 @@ function storedText(key: string): string | null {
 @Injectable({ providedIn: 'root' })
 export class DataService {
   protected readonly http = inject(HttpClient);
+  private readonly offline = inject(OfflineFallbackService);
 
   private readonly boutique = new BehaviorSubject<CurrentBoutique>({
     id: isBoutiqueIdSet(storedText(StorageKeys.boutiqueId)) ? storedText(StorageKeys.boutiqueId) : null,
@@ -37,15 +39,15 @@ export class DataService {
   }
 
   getAll<T = any>(url: string): Observable<T> {
-    return this.http.get<T>(url, { headers: this.getHeaders() });
+    return this.offline.getAll(url, this.http.get<T>(url, { headers: this.getHeaders() }));
   }
 
   getById<T = any>(url: string, id: number | string): Observable<T> {
-    return this.http.get<T>(`${url}/${id}`, { headers: this.getHeaders() });
+    return this.offline.getById(url, id, this.http.get<T>(`${url}/${id}`, { headers: this.getHeaders() }));
   }
 
   add<T = any>(url: string, body: unknown): Observable<T> {
-    return this.http.post<T>(url, body, { headers: this.writeHeaders(body) });
+    return this.offline.add(url, body, this.http.post<T>(url, body, { headers: this.writeHeaders(body) }));
   }
 
   update<T = any>(url: string, body: { id: number | string } & Record<string, any>): Observable<T> {
@@ -69,20 +71,30 @@ export class DataService {
   }
 
   getByAnnee<T = any>(url: string, annee: number | string): Observable<T> {
-    return this.http.get<T>(`${url}/${annee}`, { headers: this.getHeaders() });
+    return this.cachedGet<T>(`${url}/${annee}`, []);
   }
 
   getByJour<T = any>(url: string, p1: number | string, p2: number | string, p3?: number | string): Observable<T> {
     const path = p3 === undefined || p3 === null ? `${url}/${p1}/${p2}` : `${url}/${p1}/${p2}/${p3}`;
-    return this.http.get<T>(path, { headers: this.getHeaders() });
+    return this.cachedGet<T>(path, [{ nombre: 0, total: 0 }]);
   }
 
   getByIntervalle<T = any>(url: string, from: string, to: string): Observable<T> {
-    return this.http.get<T>(`${url}/${from}/${to}`, { headers: this.getHeaders() });
+    return this.cachedGet<T>(`${url}/${from}/${to}`, []);
   }
 
   getByLimit<T = any>(url: string, n: number | string): Observable<T> {
-    return this.http.get<T>(`${url}/${n}`, { headers: this.getHeaders() });
+    return this.cachedGet<T>(`${url}/${n}`, []);
+  }
+
+  /** Offline, the last reply of the same address answers (else `empty`). */
+  private cachedGet<T>(url: string, empty: unknown): Observable<T> {
+    return this.offline.getCached(url, this.http.get<T>(url, { headers: this.getHeaders() }), empty);
+  }
+
+  /** A product created while the backend is out of reach: queued and answered at once. */
+  handleOfflineProduit(body: FormData | Record<string, unknown>) {
+    return this.offline.handleOfflineProduit(body);
   }
 
   /** Makes a boutique current (or none); blank values remove the stored keys. */
