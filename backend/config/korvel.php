@@ -16,6 +16,9 @@ return [
         'password' => env('KORVEL_OWNER_PASSWORD', 'korvel-admin'),
     ],
 
+    // Password of the demo accounts (demo database only, see README).
+    'demo_password' => env('KORVEL_DEMO_PASSWORD', 'demo1234'),
+
     // First boutique given to the owner so that the interface has something to open.
     'first_boutique' => env('KORVEL_FIRST_BOUTIQUE', 'Ma Boutique'),
 

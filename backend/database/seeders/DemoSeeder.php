@@ -1,0 +1,337 @@
+<?php
+
+namespace Database\Seeders;
+
+use App\Models\Boutique;
+use App\Models\Categorie;
+use App\Models\Client;
+use App\Models\DetailVente;
+use App\Models\Facture;
+use App\Models\MouvementStock;
+use App\Models\Nature;
+use App\Models\Produit;
+use App\Models\Stock;
+use App\Models\User;
+use App\Models\Vente;
+use Illuminate\Database\Seeder;
+use Illuminate\Support\Carbon;
+use Illuminate\Support\Facades\DB;
+use Illuminate\Support\Facades\Hash;
+
+/**
+ * Demo network for trying the program and for the end-to-end tests: one
+ * boutique per nature, an account per role, products, customers and sales.
+ * Never part of a real first run (see scripts/backend-demo-db.sh).
+ */
+class DemoSeeder extends Seeder
+{
+    private const BOUTIQUES = [
+        'default' => ['Korvel Centre', 'ACI 2000, Bamako', '20 22 00 01', '#6b3afd'],
+        'vetement' => ['Korvel Mode', 'Marché Rose, Bamako', '20 22 00 02', '#ec4899'],
+        'carburant' => ['Station Korvel Sébénikoro', 'Route de Guinée, Sébénikoro', '20 22 00 03', '#f97316'],
+        'alimentation' => ['Supérette Korvel', 'Hamdallaye, Bamako', '20 22 00 04', '#10b981'],
+        'quincaillerie' => ['Quincaillerie Korvel', 'Lafiabougou, Bamako', '20 22 00 05', '#f59e0b'],
+        'telephonie' => ['Korvel Phone', 'Grand Marché, Bamako', '20 22 00 06', '#7f4bfe'],
+        'librairie' => ['Librairie Korvel', 'Badalabougou, Bamako', '20 22 00 07', '#0ea5e9'],
+        'accessoire' => ['Korvel Accessoires', 'Kalaban Coura, Bamako', '20 22 00 08', '#8b5cf6'],
+    ];
+
+    /** Per nature: category => [name, reference, purchase, retail, wholesale, quantity, config]. */
+    private const CATALOGUE = [
+        'default' => [
+            'Épicerie' => [
+                ['Sucre en poudre 1kg', 'SUC-1KG', 550, 750, 700, 80, null],
+                ["Huile d'arachide 1L", 'HUI-1L', 1100, 1500, 1400, 45, null],
+                ['Lait en poudre 400g', 'LAI-400', 1800, 2500, 2300, 3, null],
+            ],
+            'Hygiène' => [
+                ['Savon de Marseille', 'SAV-MAR', 250, 400, 350, 120, null],
+                ['Dentifrice 75ml', 'DEN-75', 600, 900, 850, 0, null],
+            ],
+        ],
+        'vetement' => [
+            'Prêt-à-porter' => [
+                ['Chemise en lin', 'CHE-LIN', 6000, 12000, 10000, 15, ['tailles' => ['M', 'L', 'XL'], 'couleurs' => ['Blanc', 'Bleu'], 'matiere' => 'Lin', 'unite_mesure' => 'pièce']],
+                ['Boubou brodé', 'BOU-BRO', 15000, 30000, 27000, 6, ['tailles' => ['L', 'XL'], 'couleurs' => ['Indigo'], 'matiere' => 'Bazin', 'unite_mesure' => 'pièce']],
+            ],
+            'Tissus' => [
+                ['Wax hollandais', 'WAX-HOL', 2500, 4000, 3600, 120, ['tailles' => [], 'couleurs' => ['Multicolore'], 'matiere' => 'Coton', 'unite_mesure' => 'mètre']],
+            ],
+        ],
+        'carburant' => [
+            'Carburants' => [
+                ['Super sans plomb', 'CARB-SP', 700, 775, 775, 12000, ['type_carburant' => 'super', 'pompe_numero' => 1, 'compteur_initial' => 154200, 'capacite_cuve' => 20000]],
+                ['Gasoil', 'CARB-GO', 650, 725, 725, 15000, ['type_carburant' => 'gasoil', 'pompe_numero' => 2, 'compteur_initial' => 201350, 'capacite_cuve' => 25000]],
+            ],
+            'Lubrifiants' => [
+                ['Huile moteur 5W30 1L', 'LUB-5W30', 3500, 5000, 4700, 30, null],
+            ],
+        ],
+        'alimentation' => [
+            'Céréales' => [
+                ['Riz parfumé 25kg', 'RIZ-25', 14000, 16500, 16000, 20, ['date_expiration' => '+200 days', 'num_lot' => 'L2401', 'unite_mesure' => 'sac', 'est_perissable' => false]],
+                ['Sucre en poudre 1kg', 'SUC-1KG', 550, 750, 700, 0, ['date_expiration' => '+300 days', 'num_lot' => 'S118', 'unite_mesure' => 'kg', 'est_perissable' => false]],
+            ],
+            'Produits frais' => [
+                ['Yaourt nature 500g', 'YAO-500', 600, 900, 850, 24, ['date_expiration' => '+4 days', 'num_lot' => 'Y77', 'unite_mesure' => 'pot', 'temperature_stockage' => '4°C', 'est_perissable' => true]],
+                ['Beurre doux 250g', 'BEU-250', 1500, 2100, 2000, 5, ['date_expiration' => '-2 days', 'num_lot' => 'B12', 'unite_mesure' => 'plaquette', 'temperature_stockage' => '4°C', 'est_perissable' => true]],
+            ],
+        ],
+        'quincaillerie' => [
+            'Outillage' => [
+                ['Marteau de menuisier 300g', 'REF-MART-01', 3500, 5000, 4500, 25, null],
+                ['Jeu de tournevis 6 pièces', 'REF-TOUR-02', 4000, 6500, 6000, 15, null],
+                ['Mètre ruban 5m professionnel', 'REF-METR-03', 1500, 2500, 2200, 40, null],
+            ],
+            'Matériaux' => [
+                ['Ciment CPA 50kg', 'CIM-50', 4800, 5500, 5300, 200, null],
+            ],
+        ],
+        'telephonie' => [
+            'Smartphones' => [
+                ['Samsung Galaxy A15', 'SAM-A15', 85000, 110000, 105000, 4, ['marque' => 'Samsung', 'modele' => 'Galaxy A15', 'imei' => '356789104563210', 'ram' => '4 Go', 'stockage' => '128 Go', 'etat' => 'Neuf']],
+                ['Tecno Spark 20', 'TEC-S20', 60000, 79000, 75000, 0, ['marque' => 'Tecno', 'modele' => 'Spark 20', 'imei' => '', 'ram' => '8 Go', 'stockage' => '256 Go', 'etat' => 'Neuf']],
+            ],
+            'Accessoires téléphone' => [
+                ['Chargeur rapide USB-C', 'CHG-USBC', 2500, 5000, 4500, 35, null],
+            ],
+        ],
+        'librairie' => [
+            'Romans' => [
+                ["L'Aventure ambiguë", 'LIV-AVAMB', 3000, 5000, 4500, 12, ['auteur' => 'Cheikh Hamidou Kane', 'isbn' => '9782264040325', 'editeur' => 'Julliard', 'annee_edition' => 1961, 'type_ouvrage' => 'Roman']],
+                ['Une si longue lettre', 'LIV-LETTRE', 2500, 4500, 4000, 8, ['auteur' => 'Mariama Bâ', 'isbn' => '9782842612495', 'editeur' => 'NEA', 'annee_edition' => 1979, 'type_ouvrage' => 'Roman']],
+            ],
+            'Fournitures' => [
+                ['Cahier 200 pages', 'CAH-200', 350, 600, 550, 300, null],
+            ],
+        ],
+        'accessoire' => [
+            'Maroquinerie' => [
+                ['Sac à main cuir', 'SAC-CUIR', 12000, 20000, 18000, 7, null],
+                ['Ceinture homme', 'CEI-HOM', 3000, 6000, 5500, 14, null],
+            ],
+        ],
+    ];
+
+    private const STAFF = [
+        ['admin1', 'Aminata Coulibaly', null, ['can_reappro' => true, 'can_view_ca' => true]],
+        ['gestionnaire', 'Ibrahim Traoré', 'default', ['can_reappro' => true, 'can_change_prices' => true, 'can_view_ca' => true, 'can_view_margins' => true]],
+        ['vendeur', 'Fatoumata Diarra', 'default', []],
+        ['comptable', 'Seydou Sangaré', 'default', ['can_view_ca' => true]],
+    ];
+
+    public function run(): void
+    {
+        $this->call(FirstRunSeeder::class);
+        if (User::query()->where('email', 'admin1@korvel.demo')->exists()) {
+            $this->command?->getOutput()->writeln('Données de démonstration déjà présentes.');
+
+            return;
+        }
+
+        DB::transaction(function () {
+            // The first-run owner becomes the demo owner.
+            $owner = User::query()->where('role', 'admin')->orderBy('id')->firstOrFail();
+            $owner->update([
+                'name' => 'Moussa Keïta',
+                'email' => 'admin@korvel.demo',
+                'password' => Hash::make(config('korvel.demo_password')),
+                'telephone' => '76 00 00 01',
+            ]);
+            $boutiques = $this->boutiques($owner);
+            $this->staff($owner, $boutiques);
+            foreach ($boutiques as $slug => $boutique) {
+                $this->catalogue($boutique, self::CATALOGUE[$slug]);
+            }
+            $this->sales($boutiques['default'], User::query()->where('email', 'vendeur@korvel.demo')->first());
+        });
+    }
+
+    /** @return array<string, Boutique> by nature slug; the owner's first boutique becomes the default-nature one. */
+    private function boutiques(User $owner): array
+    {
+        $natures = Nature::query()->pluck('id', 'slug');
+        $first = Boutique::query()->where('owner_id', $owner->id)->orderBy('id')->first();
+        $result = [];
+        foreach (self::BOUTIQUES as $slug => [$nom, $adresse, $telephone, $couleur]) {
+            $fields = [
+                'owner_id' => $owner->id,
+                'nature_id' => $natures[$slug],
+                'nom' => $nom,
+                'adresse' => $adresse,
+                'telephone' => $telephone,
+                'email' => 'contact+'.$slug.'@korvel.demo',
+                'couleur_principale' => $couleur,
+                'nif' => 'NIF-0840'.strlen($nom),
+                'rccm' => 'MA.BKO.2024.B.'.(1000 + strlen($adresse)),
+                'is_parent' => $slug === 'default',
+                'is_active' => true,
+            ];
+            if ($slug === 'default' && $first !== null) {
+                $first->update($fields);
+                $result[$slug] = $first;
+            } else {
+                $result[$slug] = Boutique::query()->create($fields + Boutique::DEFAULTS);
+            }
+        }
+
+        return $result;
+    }
+
+    private function staff(User $owner, array $boutiques): void
+    {
+        $password = Hash::make(config('korvel.demo_password'));
+        foreach (self::STAFF as [$role, $name, $slug, $permissions]) {
+            User::query()->create([
+                'name' => $name,
+                'email' => $role.'@korvel.demo',
+                'password' => $password,
+                'role' => $role,
+                'owner_id' => $owner->id,
+                'boutique_id' => $slug === null ? null : $boutiques[$slug]->id,
+                'permissions' => $permissions + array_fill_keys(User::PERMISSIONS, false),
+                'telephone' => '76 00 00 '.str_pad((string) (10 + count($permissions)), 2, '0'),
+            ]);
+        }
+        User::query()->create([
+            'name' => 'Oumar Sidibé',
+            'email' => 'vendeur.station@korvel.demo',
+            'password' => $password,
+            'role' => 'vendeur',
+            'owner_id' => $owner->id,
+            'boutique_id' => $boutiques['carburant']->id,
+            'permissions' => array_fill_keys(User::PERMISSIONS, false),
+        ]);
+    }
+
+    private function catalogue(Boutique $boutique, array $categories): void
+    {
+        foreach ($categories as $categoryName => $products) {
+            $categorie = Categorie::query()->create(['boutique_id' => $boutique->id, 'nom' => $categoryName]);
+            foreach ($products as [$nom, $reference, $achat, $detail, $gros, $quantite, $config]) {
+                if (isset($config['date_expiration'])) {
+                    $config['date_expiration'] = Carbon::parse($config['date_expiration'])->toDateString();
+                }
+                $produit = Produit::query()->create([
+                    'boutique_id' => $boutique->id,
+                    'categorie_id' => $categorie->id,
+                    'nom' => $nom,
+                    'reference' => $reference,
+                    'code_barre' => '61'.str_pad((string) crc32($boutique->id.$reference) % 10000000000, 11, '0', STR_PAD_LEFT),
+                    'prix_achat' => $achat,
+                    'prix_vente' => $detail,
+                    'prix_detail' => $detail,
+                    'prix_master' => $gros,
+                    'quantite' => $quantite,
+                    'config' => $config,
+                ]);
+                Stock::query()->create([
+                    'produit_id' => $produit->id,
+                    'boutique_id' => $boutique->id,
+                    'quantite' => $quantite,
+                    'prix_vente' => $detail,
+                    'prix_achat' => $achat,
+                    'date_reapprovisionnement' => now()->subDays(10),
+                ]);
+                MouvementStock::query()->create([
+                    'boutique_id' => $boutique->id,
+                    'produit_id' => $produit->id,
+                    'type' => 'ajout',
+                    'quantite' => $quantite,
+                    'stock_avant' => 0,
+                    'stock_apres' => $quantite,
+                    'prix_achat' => $achat,
+                    'description' => 'Stock initial',
+                    'date' => now()->subDays(10),
+                ]);
+            }
+        }
+    }
+
+    /** A few paid and credit sales of the main boutique, with their lines, stock and invoices. */
+    private function sales(Boutique $boutique, ?User $seller): void
+    {
+        $clients = collect([
+            ['Awa Koné', '70 12 34 56', 'Hippodrome, Bamako'],
+            ['Moussa Diallo', '66 45 78 90', 'Djicoroni Para'],
+            ['Entreprise Sahel BTP', '20 21 45 45', 'Zone industrielle'],
+        ])->map(fn ($c) => Client::query()->create([
+            'boutique_id' => $boutique->id, 'nom' => $c[0], 'telephone' => $c[1], 'adresse' => $c[2], 'plafond_credit' => 100000,
+        ]));
+        $produits = Produit::query()->ofBoutique($boutique)->get()->keyBy('reference');
+
+        $sales = [
+            [3, null, [['SUC-1KG', 4], ['SAV-MAR', 6]], 'especes', 0],
+            [2, $clients[0], [['HUI-1L', 2], ['LAI-400', 1]], 'wave', 0],
+            [1, $clients[1], [['SUC-1KG', 10], ['HUI-1L', 5]], 'credit', 5000],
+            [0, $clients[2], [['SAV-MAR', 20]], 'credit', 0],
+            [0, $clients[0], [['LAI-400', 1]], 'orange_money', 0],
+        ];
+        foreach ($sales as [$daysAgo, $client, $lines, $moyen, $avance]) {
+            $this->sale($boutique, $seller, $client, $produits, $lines, $moyen, $avance, now()->subDays($daysAgo)->setTime(10 + $daysAgo, 15));
+        }
+    }
+
+    private function sale(Boutique $boutique, ?User $seller, ?Client $client, $produits, array $lines, string $moyen, float $avance, Carbon $date): void
+    {
+        $total = 0;
+        foreach ($lines as [$reference, $quantite]) {
+            $total += $produits[$reference]->prix_detail * $quantite;
+        }
+        $credit = $moyen === 'credit';
+        $vente = Vente::query()->create([
+            'boutique_id' => $boutique->id,
+            'user_id' => $seller?->id,
+            'client_id' => $client?->id,
+            'client_nom' => $client?->nom ?? 'ANONYME',
+            'client_numero' => $client?->telephone,
+            'adresse' => $client?->adresse,
+            'date_vente' => $date,
+            'date_echeance' => $credit ? $date->copy()->addDays(30) : null,
+            'montant_total' => $total,
+            'montant_avance' => $credit ? $avance : $total,
+            'montant_restant' => $credit ? $total - $avance : 0,
+            'montant_recu' => $credit ? $avance : $total,
+            'type_paiement' => $credit ? 'credit' : 'contant',
+            'moyen_paiement' => $moyen,
+            'statut' => $credit ? Vente::STATUT_CREDIT : Vente::STATUT_PAYEE,
+        ]);
+        foreach ($lines as [$reference, $quantite]) {
+            $produit = $produits[$reference];
+            $montant = $produit->prix_detail * $quantite;
+            DetailVente::query()->create([
+                'vente_id' => $vente->id,
+                'boutique_id' => $boutique->id,
+                'produit_id' => $produit->id,
+                'quantite' => $quantite,
+                'prix_unitaire' => $produit->prix_detail,
+                'prix_base' => $produit->prix_detail,
+                'prix_achat' => $produit->prix_achat,
+                'montant' => $produit->prix_detail,
+                'montant_total' => $montant,
+                'montant_paye' => $credit ? 0 : $montant,
+            ]);
+            $stock = Stock::query()->where('produit_id', $produit->id)->where('boutique_id', $boutique->id)->first();
+            MouvementStock::query()->create([
+                'boutique_id' => $boutique->id,
+                'produit_id' => $produit->id,
+                'user_id' => $seller?->id,
+                'vente_id' => $vente->id,
+                'type' => 'vente',
+                'quantite' => -$quantite,
+                'stock_avant' => $stock->quantite,
+                'stock_apres' => $stock->quantite - $quantite,
+                'description' => 'Vente #'.$vente->id,
+                'date' => $date,
+            ]);
+            $stock->decrement('quantite', $quantite);
+        }
+        Facture::query()->create([
+            'vente_id' => $vente->id,
+            'boutique_id' => $boutique->id,
+            'numero' => Facture::numberFor($vente),
+            'date_facture' => $date,
+            'montant_total' => $total,
+        ]);
+    }
+}
