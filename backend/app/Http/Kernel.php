@@ -11,7 +11,7 @@ class Kernel extends HttpKernel
         Middleware\Cors::class,
         Middleware\ForceJsonRequests::class,
         \Illuminate\Foundation\Http\Middleware\ValidatePostSize::class,
-        \Illuminate\Foundation\Http\Middleware\TrimStrings::class,
+        Middleware\TrimStrings::class,
     ];
 
     protected $middlewareGroups = [

@@ -53,6 +53,16 @@ class LoginTest extends TestCase
         ];
     }
 
+    public function test_password_is_taken_as_typed(): void
+    {
+        $this->staff('vendeur', $this->boutique(), [], [
+            'email' => 'awa@test.local', 'password' => \Illuminate\Support\Facades\Hash::make(' espace '),
+        ]);
+
+        $this->postJson('/api/login', ['email' => 'awa@test.local', 'password' => 'espace'])->assertStatus(401);
+        $this->postJson('/api/login', ['email' => 'awa@test.local', 'password' => ' espace '])->assertOk();
+    }
+
     public function test_validation_errors_are_french_and_per_field(): void
     {
         $this->postJson('/api/login', [])
