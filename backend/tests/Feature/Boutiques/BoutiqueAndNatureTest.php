@@ -63,8 +63,12 @@ class BoutiqueAndNatureTest extends TestCase
         $this->api('DELETE', "boutiques/{$only->id}", $this->owner(), $only)->assertStatus(422);
 
         $second = $this->boutique();
+        $seller = $this->staff('vendeur', $second);
+        $this->product($second);
         $this->api('DELETE', "boutiques/{$second->id}", $this->owner(), $only)->assertOk();
         $this->assertDatabaseMissing('boutiques', ['id' => $second->id]);
+        $this->assertDatabaseMissing('produits', ['boutique_id' => $second->id]);
+        $this->assertNull($seller->fresh()->boutique_id);
     }
 
     public function test_nature_lifecycle(): void

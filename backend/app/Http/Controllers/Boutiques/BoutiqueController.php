@@ -7,6 +7,7 @@ use App\Http\Requests\Boutiques\BoutiqueRequest;
 use App\Models\Boutique;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
+use Illuminate\Support\Facades\DB;
 
 class BoutiqueController extends Controller
 {
@@ -58,7 +59,11 @@ class BoutiqueController extends Controller
 
             return response()->json(['message' => $text, 'error' => $text], 422);
         }
-        $boutique->delete();
+        // Its staff keep their accounts, without a boutique until one is given.
+        DB::transaction(function () use ($boutique) {
+            $boutique->users()->update(['boutique_id' => null]);
+            $boutique->delete();
+        });
 
         return response()->json(['message' => 'Boutique supprimée avec succès']);
     }
