@@ -12,12 +12,12 @@ const pending: ScreenLoader = () =>
 export const SCREENS = {
   // Generic screens
   DashboardComponent: pending,
-  VenteCreateComponent: pending,
+  VenteCreateComponent: () => import('../../sales/pos/vente-create/vente-create.component').then((m) => m.VenteCreateComponent),
   ProdIndexComponent: pending,
   ProdListComponent: pending,
   ProdCreateComponent: pending,
   ProdDetailComponent: pending,
-  ProdFactureComponent: pending,
+  ProdFactureComponent: () => import('../../sales/invoice/prod-facture/prod-facture.component').then((m) => m.ProdFactureComponent),
   TransfertListComponent: pending,
   CatCreateComponent: pending,
   ReapproIndexComponent: pending,

@@ -1,0 +1,74 @@
+import { DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
+import { Component, OnInit, inject } from '@angular/core';
+import { ActivatedRoute, RouterLink } from '@angular/router';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { invoiceNumber } from '../../documents/document-number';
+import { ExportService } from '../../documents/export.service';
+import { InvoiceRecord, InvoiceView, PRODUCT_WEBSITE, invoiceView } from '../invoice-record';
+import { paymentLabel } from '../payment-label';
+
+export type PrintMode = 'a4' | 'ticket';
+
+/** The invoice of one sale: A4 commercial invoice or 80 mm till receipt. */
+@Component({
+  selector: 'app-prod-facture',
+  imports: [DecimalPipe, DatePipe, UpperCasePipe, RouterLink],
+  templateUrl: './prod-facture.component.html',
+  styleUrl: './prod-facture.component.scss',
+})
+export class ProdFactureComponent implements OnInit {
+  private readonly route = inject(ActivatedRoute);
+  private readonly data = inject(DataService);
+  private readonly busy = inject(BusyOverlayService);
+  private readonly exportService = inject(ExportService);
+
+  protected readonly website = PRODUCT_WEBSITE;
+  /** Widths of the ornament bars under the receipt. */
+  protected readonly bars = [2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 1, 2, 4];
+  protected readonly today = new Date();
+
+  protected idVente = '';
+  protected invoice: InvoiceView | null = null;
+  protected loaded = false;
+  protected printMode: PrintMode = 'a4';
+  protected numero = '';
+
+  ngOnInit(): void {
+    this.idVente = this.route.snapshot.paramMap.get('idVente') ?? '';
+    this.numero = invoiceNumber(this.idVente);
+    this.busy.show('Chargement du document officiel...');
+    this.data.getById<InvoiceRecord[]>(EndpointCatalogue.FACTURE, this.idVente).subscribe({
+      next: (reply) => {
+        const first = Array.isArray(reply) ? reply[0] : undefined;
+        this.invoice = first ? invoiceView(first) : null;
+        this.loaded = true;
+        this.busy.hide();
+      },
+      error: (err) => {
+        console.error(err);
+        this.invoice = null;
+        this.loaded = true;
+        this.busy.hide();
+      },
+    });
+  }
+
+  setPrintMode(mode: PrintMode): void {
+    this.printMode = mode;
+  }
+
+  print(): void {
+    if (this.printMode === 'ticket') window.print();
+    else void this.exportService.printPdf('facture', Number(this.idVente));
+  }
+
+  exportPDF(): void {
+    void this.exportService.downloadPdf('facture', Number(this.idVente), `Facture_${this.numero}.pdf`);
+  }
+
+  getPaymentLabel(code: string | null | undefined): string {
+    return paymentLabel(code);
+  }
+}
