@@ -1,0 +1,146 @@
+<?php
+
+namespace App\Services\Catalogue;
+
+use App\Models\Boutique;
+use App\Models\Categorie;
+use App\Models\Produit;
+use App\Models\User;
+use App\Services\Stock\MouvementType;
+use App\Services\Stock\StockChange;
+use App\Services\Stock\StockService;
+use Illuminate\Support\Facades\DB;
+use Illuminate\Validation\ValidationException;
+
+/**
+ * Imports the product file: ";"-separated, UTF-8 (spreadsheets saving in
+ * Windows-1252 are converted), exactly the seven known columns. A product
+ * whose reference already exists in the boutique is updated and receives the
+ * quantity as a replenishment; the others are created. The file goes in
+ * whole or not at all, so a corrected file can simply be sent again.
+ */
+class ProductCsvImport
+{
+    public const COLUMNS = ['nom', 'reference', 'prix_achat', 'prix_vente', 'prix_master', 'quantite', 'description'];
+
+    /** Errors listed back to the user, beyond which the rest is summarised. */
+    private const MAX_REPORTED = 10;
+
+    public function __construct(private StockService $stock, private ProductEditor $editor)
+    {
+    }
+
+    /** @return array{crees: int, mis_a_jour: int} */
+    public function import(string $content, Boutique $boutique, Categorie $categorie, User $user): array
+    {
+        $rows = $this->parse($content);
+
+        return DB::transaction(function () use ($rows, $boutique, $categorie, $user) {
+            $counts = ['crees' => 0, 'mis_a_jour' => 0];
+            foreach ($rows as $row) {
+                $existing = $row['reference'] === null ? null : Produit::query()->ofBoutique($boutique)
+                    ->whereRaw('LOWER(reference) = ?', [mb_strtolower($row['reference'])])->first();
+                if ($existing === null) {
+                    $this->editor->create($boutique, $user, $row + [
+                        'categorie_id' => $categorie->id,
+                        'prix_detail' => $row['prix_vente'],
+                    ], null);
+                    $counts['crees']++;
+                    continue;
+                }
+                $this->update($existing, $row, $boutique, $categorie, $user);
+                $counts['mis_a_jour']++;
+            }
+
+            return $counts;
+        });
+    }
+
+    /** @return list<array> one validated product per data line */
+    public function parse(string $content): array
+    {
+        $content = preg_replace('/^\xEF\xBB\xBF/', '', $content);
+        if (!mb_check_encoding($content, 'UTF-8')) {
+            $content = mb_convert_encoding($content, 'UTF-8', 'Windows-1252');
+        }
+        $lines = array_values(array_filter(preg_split('/\r\n|\n|\r/', $content), fn ($l) => trim($l) !== ''));
+        if ($lines === []) {
+            $this->fail(['Le fichier est vide.']);
+        }
+
+        $header = array_map(fn ($name) => mb_strtolower(trim($name)), str_getcsv($lines[0], ';'));
+        if ($header !== self::COLUMNS) {
+            $this->fail(['En-têtes incorrects. Format attendu : '.implode(';', self::COLUMNS)]);
+        }
+
+        $rows = [];
+        $errors = [];
+        foreach (array_slice($lines, 1) as $index => $line) {
+            $number = $index + 2;
+            $fields = array_map('trim', str_getcsv($line, ';'));
+            if (count($fields) !== count(self::COLUMNS)) {
+                $errors[] = "Ligne $number : ".count($fields).' colonne(s) au lieu de '.count(self::COLUMNS).'.';
+                continue;
+            }
+            $values = array_combine(self::COLUMNS, $fields);
+            $row = ['nom' => $values['nom'], 'reference' => $values['reference'] === '' ? null : $values['reference'],
+                'description' => $values['description'] === '' ? null : $values['description']];
+            if ($row['nom'] === '') {
+                $errors[] = "Ligne $number : le nom est obligatoire.";
+            }
+            foreach (['prix_achat', 'prix_vente', 'prix_master', 'quantite'] as $column) {
+                $parsed = $this->number($values[$column]);
+                if ($parsed === null) {
+                    $errors[] = "Ligne $number : « {$values[$column]} » n'est pas un nombre valide pour $column.";
+                }
+                $row[$column] = $parsed ?? 0.0;
+            }
+            $rows[] = $row;
+        }
+        if ($errors !== []) {
+            $shown = array_slice($errors, 0, self::MAX_REPORTED);
+            if (count($errors) > self::MAX_REPORTED) {
+                $shown[] = (count($errors) - self::MAX_REPORTED).' autre(s) erreur(s) non affichée(s).';
+            }
+            $this->fail($shown);
+        }
+
+        return $rows;
+    }
+
+    private function update(Produit $produit, array $row, Boutique $boutique, Categorie $categorie, User $user): void
+    {
+        $produit->fill([
+            'nom' => $row['nom'],
+            'categorie_id' => $categorie->id,
+            'description' => $row['description'] ?? $produit->description,
+            'prix_achat' => $row['prix_achat'],
+            'prix_vente' => $row['prix_vente'],
+            'prix_detail' => $row['prix_vente'],
+            'prix_master' => $row['prix_master'],
+        ])->save();
+        $this->stock->stockOf($produit, $boutique)
+            ->fill(['prix_achat' => $row['prix_achat'], 'prix_vente' => $row['prix_vente']])->save();
+        if ($row['quantite'] > 0) {
+            $this->stock->move($produit, $boutique, $row['quantite'], MouvementType::AJOUT,
+                new StockChange($user, 'Réapprovisionnement par import CSV'));
+        }
+    }
+
+    /** Empty counts as 0; accepts "1 500", "1500,50" and "1500.50"; refuses negatives. */
+    private function number(string $text): ?float
+    {
+        $text = str_replace([' ', "\u{00A0}", "\u{202F}"], '', $text);
+        if ($text === '') {
+            return 0.0;
+        }
+        $text = str_replace(',', '.', $text);
+
+        return is_numeric($text) && (float) $text >= 0 ? (float) $text : null;
+    }
+
+    private function fail(array $messages): never
+    {
+        throw ValidationException::withMessages(['file' => $messages]);
+    }
+}
