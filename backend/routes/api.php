@@ -2,7 +2,8 @@
 
 /*
 | API routes, one block per feature. A new feature appends its own block at
-| the end of this file inside Route::middleware('shop')->group(...): the
+| the end of this file, or puts it in routes/api/<feature>.php (loaded below,
+| in name order), inside Route::middleware('shop')->group(...): the
 | `shop` group checks the bearer token, the boutique named by X-Boutique-Id,
 | an active account and an open boutique. Add role or permission rules with
 | ->middleware('role:gestionnaire') or ->middleware('permission:can_reappro')
@@ -105,3 +106,8 @@ Route::middleware('shop')->group(function () {
     });
     Route::get('stocks/valuation', [StockController::class, 'valuation'])->middleware('role:gestionnaire,comptable');
 });
+
+// Feature route files.
+foreach (glob(__DIR__.'/api/*.php') ?: [] as $featureRoutes) {
+    require $featureRoutes;
+}
