@@ -9,7 +9,8 @@ use Illuminate\Support\Facades\DB;
 
 /**
  * Where else in the owner's network a product can be found: the same product
- * stocked in another boutique, or a product there with the same reference.
+ * stocked in another open boutique, or a product there with the same reference.
+ * A blocked boutique cannot serve a customer, so it is left out.
  */
 class BranchAvailability
 {
@@ -20,7 +21,8 @@ class BranchAvailability
     public function forProducts(Boutique $current, Collection $produits): array
     {
         $result = $produits->mapWithKeys(fn (Produit $p) => [$p->id => []])->all();
-        $others = Boutique::query()->where('owner_id', $current->owner_id)->whereKeyNot($current->id)->get()->keyBy('id');
+        $others = Boutique::query()->where('owner_id', $current->owner_id)->whereKeyNot($current->id)
+            ->where('is_active', true)->get()->keyBy('id');
         if ($produits->isEmpty() || $others->isEmpty()) {
             return $result;
         }

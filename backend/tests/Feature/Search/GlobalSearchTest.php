@@ -14,13 +14,16 @@ class GlobalSearchTest extends TestCase
         $here = $this->boutique('alimentation');
         $branch = $this->boutique('alimentation', ['nom' => 'Filiale Kati', 'adresse' => 'Kati centre', 'telephone' => '76 11 22 33']);
         $otherNetwork = $this->boutique('default', [], $this->createOwner('other@test.local'));
+        $blocked = $this->boutique('alimentation', ['is_active' => false]);
         $rice = Categorie::query()->create(['boutique_id' => $here->id, 'nom' => 'Céréales']);
 
         $out = $this->product($here, ['nom' => 'Riz parfumé 25kg', 'reference' => 'RIZ-25', 'categorie_id' => $rice->id], 0, 15000);
         $this->stock($out, $branch, 7, 15500);
-        // Same reference in the branch's own catalogue counts too; another owner's stock never does.
+        // Same reference in the branch's own catalogue counts too; another
+        // owner's stock and a blocked boutique's never do.
         $this->product($branch, ['nom' => 'Riz 25kg (Kati)', 'reference' => 'riz-25'], 3);
         $this->product($otherNetwork, ['nom' => 'Riz', 'reference' => 'RIZ-25'], 50);
+        $this->stock($out, $blocked, 30);
         $this->product($here, ['nom' => 'Riz brisé 5kg'], 4, 3000);
         $this->product($here, ['nom' => 'Riz local 1kg'], 40, 700);
 
