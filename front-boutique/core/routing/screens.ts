@@ -13,8 +13,8 @@ export const SCREENS = {
   // Generic screens
   DashboardComponent: pending,
   VenteCreateComponent: () => import('../../sales/pos/vente-create/vente-create.component').then((m) => m.VenteCreateComponent),
-  ProdIndexComponent: pending,
-  ProdListComponent: pending,
+  ProdIndexComponent: () => import('../../sales/products/prod-index/prod-index.component').then((m) => m.ProdIndexComponent),
+  ProdListComponent: () => import('../../sales/products/prod-list/prod-list.component').then((m) => m.ProdListComponent),
   ProdCreateComponent: pending,
   ProdDetailComponent: pending,
   ProdFactureComponent: () => import('../../sales/invoice/prod-facture/prod-facture.component').then((m) => m.ProdFactureComponent),
