@@ -1,0 +1,67 @@
+<?php
+
+namespace App\Services\Sales;
+
+use App\Http\Requests\Sales\VenteRequest;
+use App\Models\Boutique;
+use App\Models\User;
+use App\Models\Vente;
+use Illuminate\Database\QueryException;
+use Illuminate\Support\Facades\Validator;
+use Illuminate\Validation\ValidationException;
+use Throwable;
+
+/**
+ * Records the sales a counter queued while offline. Each sale is recorded at
+ * most once, keyed by its offline id: a sale already recorded (a replayed
+ * batch, a reply lost on the way back) is answered as synced again. Each
+ * sale stands alone: a refused one is listed in `errors` and stays queued on
+ * the counter, the others are recorded.
+ */
+class OfflineSaleSync
+{
+    public function __construct(private SaleService $sales)
+    {
+    }
+
+    /** @return array{synced: list<array>, errors: list<array>} */
+    public function sync(array $ventes, Boutique $boutique, User $user): array
+    {
+        $synced = [];
+        $errors = [];
+        foreach ($ventes as $index => $entry) {
+            $offlineId = is_array($entry) && is_scalar($entry['offline_id'] ?? null) ? trim((string) $entry['offline_id']) : '';
+            if ($offlineId === '') {
+                $errors[] = ['offline_id' => null, 'index' => $index, 'message' => 'Vente hors-ligne sans identifiant : ignorée.'];
+                continue;
+            }
+            try {
+                $vente = $this->recorded($boutique, $offlineId) ?? $this->record($entry, $boutique, $user, $offlineId);
+                $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
+            } catch (ValidationException $e) {
+                $errors[] = ['offline_id' => $offlineId, 'index' => $index, 'message' => collect($e->errors())->flatten()->first(), 'errors' => $e->errors()];
+            } catch (QueryException $e) {
+                // Another request recorded the same sale meanwhile: the unique offline id refused this copy.
+                $vente = $this->recorded($boutique, $offlineId);
+                if ($vente === null) {
+                    throw $e;
+                }
+                $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
+            }
+        }
+
+        return ['synced' => $synced, 'errors' => $errors];
+    }
+
+    private function record(array $entry, Boutique $boutique, User $user, string $offlineId): Vente
+    {
+        $data = Validator::make($entry, VenteRequest::saleRules())->validate();
+
+        return $this->sales->record($data, $boutique, $user, $offlineId);
+    }
+
+    private function recorded(Boutique $boutique, string $offlineId): ?Vente
+    {
+        return Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first();
+    }
+}

@@ -1,0 +1,181 @@
+<?php
+
+namespace Tests\Feature\Sales;
+
+use App\Models\Boutique;
+use App\Models\Client;
+use App\Models\DetailVente;
+use App\Models\MouvementStock;
+use App\Models\Produit;
+use App\Models\Stock;
+use App\Models\User;
+use App\Models\Vente;
+use Tests\TestCase;
+
+class VenteTest extends TestCase
+{
+    private Boutique $boutique;
+    private User $vendeur;
+    private Produit $marteau;
+    private Produit $scie;
+
+    protected function setUp(): void
+    {
+        parent::setUp();
+        $this->boutique = $this->boutique();
+        $this->vendeur = $this->staff('vendeur', $this->boutique);
+        $this->marteau = $this->produit('Marteau', 10, 5000, 3500);
+        $this->scie = $this->produit('Scie', 2, 8000, 6000);
+    }
+
+    private function produit(string $nom, float $quantite, float $prixVente, float $prixAchat): Produit
+    {
+        $produit = Produit::query()->create([
+            'boutique_id' => $this->boutique->id, 'nom' => $nom, 'prix_vente' => $prixVente,
+            'prix_detail' => $prixVente, 'prix_achat' => $prixAchat,
+        ]);
+        Stock::query()->create([
+            'produit_id' => $produit->id, 'boutique_id' => $this->boutique->id,
+            'quantite' => $quantite, 'prix_vente' => $prixVente, 'prix_achat' => $prixAchat,
+        ]);
+
+        return $produit;
+    }
+
+    /** A cart line as the point of sale sends it: the whole product embedded. */
+    private function ligne(Produit $produit, float $quantite, array $extra = []): array
+    {
+        $prix = $extra['prix'] ?? $produit->prix_detail;
+        $surplus = $extra['surplus_unitaire'] ?? 0;
+
+        return [
+            'produits' => ['id' => $produit->id, 'nom' => $produit->nom, 'stock' => ['quantite' => 99]],
+            'prix' => $prix, 'prix_vendu' => $prix + $surplus, 'montant' => $prix + $surplus,
+            'remise_unitaire' => $extra['remise_unitaire'] ?? 0, 'surplus_unitaire' => $surplus, 'quantite' => $quantite,
+        ];
+    }
+
+    private function vente(array $lignes, array $fields = []): array
+    {
+        return $fields + [
+            'produits' => $lignes, 'montant_total' => 0, 'date' => '2026-03-05 14:07:09', 'remise' => 0, 'surplus' => 0,
+            'client_nom' => 'ANONYME', 'client_numero' => null, 'adresse' => null, 'type_paiement' => 'contant',
+            'moyen_paiement' => 'especes', 'montant_recu' => 0, 'monnaie_rendue' => 0, 'montant_avance' => 0,
+            'is_proforma' => false,
+        ];
+    }
+
+    private function quantite(Produit $produit): float
+    {
+        return (float) Stock::query()->where('produit_id', $produit->id)->value('quantite');
+    }
+
+    public function test_a_sale_moves_the_stock_and_answers_its_invoice(): void
+    {
+        $body = $this->vente([
+            $this->ligne($this->marteau, 3, ['surplus_unitaire' => 500, 'remise_unitaire' => 200]),
+            $this->ligne($this->scie, 1),
+        ], ['remise' => 1000, 'montant_recu' => 30000, 'client_nom' => 'Awa Traoré', 'client_numero' => '70 11 22 33', 'moyen_paiement' => 'wave']);
+
+        $reply = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated();
+        $venteId = $reply->json('venteID');
+        $this->assertSame($venteId, $reply->json('factID'));
+        $this->assertNotEmpty($reply->json('message'));
+
+        $this->assertSame(7.0, $this->quantite($this->marteau));
+        $this->assertSame(1.0, $this->quantite($this->scie));
+        $mouvement = MouvementStock::query()->where('produit_id', $this->marteau->id)->sole();
+        $this->assertSame(['vente', -3.0, $venteId], [$mouvement->type, $mouvement->quantite, $mouvement->vente_id]);
+
+        // Gross 3 × 5,500 + 8,000 = 24,500; discount 1,000 (line discounts of 600 included).
+        $facture = $this->api('GET', "facture/$venteId", $this->vendeur, $this->boutique)->assertOk()->json('0');
+        $this->assertSame([
+            'numeroFacture' => sprintf('FAC-2026-%05d', $venteId), 'nomClient' => 'Awa Traoré', 'numeroClient' => '70 11 22 33',
+            'montant_total' => 23500, 'montant_remis' => 1000, 'surplus' => 1500, 'montant_restant' => 0,
+            'moyen_paiement' => 'wave', 'montant_recu' => 30000, 'monnaie_rendue' => 6500,
+            'nomCaissier' => $this->vendeur->name, 'nomBoutique' => $this->boutique->nom,
+        ], array_intersect_key($facture, array_flip([
+            'numeroFacture', 'nomClient', 'numeroClient', 'montant_total', 'montant_remis', 'surplus', 'montant_restant',
+            'moyen_paiement', 'montant_recu', 'monnaie_rendue', 'nomCaissier', 'nomBoutique',
+        ])));
+        $this->assertSame(
+            ['nomProduit' => 'Marteau', 'quantite' => 3, 'prixUnitaire' => 5500, 'montant' => 16500, 'prixBase' => 5000, 'surplus' => 1500],
+            array_intersect_key($facture['produitAchat'][0], array_flip(['nomProduit', 'quantite', 'prixUnitaire', 'montant', 'prixBase', 'surplus']))
+        );
+    }
+
+    public function test_a_quantity_above_the_stock_refuses_the_whole_sale(): void
+    {
+        $body = $this->vente([$this->ligne($this->marteau, 2), $this->ligne($this->scie, 3)]);
+
+        $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)
+            ->assertStatus(422)
+            ->assertJsonPath('errors', ['produits.1.quantite' => ['Stock insuffisant pour « Scie ». Disponible : 2, demandé : 3.']]);
+
+        $this->assertSame([10.0, 2.0], [$this->quantite($this->marteau), $this->quantite($this->scie)]);
+        $this->assertSame([0, 0, 0, 0], [Vente::query()->count(), DetailVente::query()->count(), MouvementStock::query()->count(), Client::query()->count()]);
+    }
+
+    public function test_a_proforma_moves_no_stock_and_has_no_invoice(): void
+    {
+        $body = ['produits' => [$this->ligne($this->scie, 5)], 'montant_total' => 40000, 'date' => '2026-03-05 10:00:00',
+            'remise' => 0, 'surplus' => 0, 'client_nom' => 'Anonyme', 'client_numero' => null, 'adresse' => null, 'is_proforma' => true];
+
+        $reply = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated();
+
+        $this->assertNull($reply->json('factID'));
+        $vente = Vente::query()->findOrFail($reply->json('venteID'));
+        $this->assertSame(['proforma', true, 40000.0], [$vente->statut, $vente->is_proforma, $vente->montant_total]);
+        $this->assertSame(2.0, $this->quantite($this->scie));
+        $this->assertSame(0, MouvementStock::query()->count());
+        $this->assertNull($vente->facture);
+    }
+
+    public function test_a_credit_sale_keeps_what_is_owed(): void
+    {
+        $body = $this->vente([$this->ligne($this->marteau, 2)], [
+            'type_paiement' => 'credit', 'moyen_paiement' => 'credit', 'montant_avance' => 4000, 'client_nom' => 'Moussa',
+        ]);
+
+        $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated()->json('venteID');
+
+        $vente = Vente::query()->findOrFail($venteId);
+        $this->assertSame(['credit', 4000.0, 6000.0], [$vente->statut, $vente->montant_avance, $vente->montant_restant]);
+        $this->assertSame('Moussa', $vente->client->nom);
+    }
+
+    /** @dataProvider customers */
+    public function test_the_customer_is_matched_or_created_from_name_and_phone(string $nom, ?string $numero, ?string $expected, int $clients): void
+    {
+        Client::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Awa Traoré', 'telephone' => '70 11 22 33']);
+        Client::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Issa Diallo']);
+
+        $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique,
+            $this->vente([$this->ligne($this->marteau, 1)], ['client_nom' => $nom, 'client_numero' => $numero]))
+            ->assertCreated()->json('venteID');
+
+        $this->assertSame($expected, Vente::query()->findOrFail($venteId)->client?->nom);
+        $this->assertSame($clients, Client::query()->count());
+    }
+
+    public function customers(): array
+    {
+        return [
+            'same phone written otherwise' => ['A. Traoré', '70-11-22-33', 'Awa Traoré', 2],
+            'same name, no phone' => ['issa diallo', null, 'Issa Diallo', 2],
+            'new phone' => ['Issa Diallo', '76 00 00 00', 'Issa Diallo', 3],
+            'new name' => ['Fatou Koné', '', 'Fatou Koné', 3],
+            'walk-in customer' => ['ANONYME', null, null, 2],
+        ];
+    }
+
+    public function test_invoices_of_another_boutique_are_not_shown(): void
+    {
+        $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $this->vente([$this->ligne($this->marteau, 1)]))->json('venteID');
+        $autre = $this->boutique();
+
+        $this->api('GET', "facture/$venteId", $this->owner(), $autre)->assertNotFound();
+        $this->api('POST', 'ventes', $this->staff('comptable', $this->boutique), $this->boutique, $this->vente([$this->ligne($this->marteau, 1)]))
+            ->assertForbidden();
+    }
+}
