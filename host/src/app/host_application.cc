@@ -46,8 +46,7 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
   BackendRegistry registry;
 
   DesktopBridge bridge(context.main_window_permissions, kAssetOrigin);
-  const bool console_to_stdout = config.test_overrides && platform::env_var("KORVEL_TEST_CONSOLE");
-  MainWindow window(context, bridge, console_to_stdout);
+  MainWindow window(context, bridge);
   g_signal_connect(window.window(), "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
                      if (gtk_main_level() > 0) gtk_main_quit();
                    }),

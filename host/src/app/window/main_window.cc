@@ -74,7 +74,7 @@ WebKitWebContext* make_web_context(const AppConfig& config) {
 
 }  // namespace
 
-MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge, bool console_to_stdout) {
+MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge) {
   const WindowConfig& wc = context.config.main_window;
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, wc.title.c_str());
@@ -100,7 +100,6 @@ MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge, bool co
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
-  webkit_settings_set_enable_write_console_messages_to_stdout(settings, console_to_stdout);
 
   bridge.attach(view_);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);

@@ -16,7 +16,7 @@ bool is_external_link(const std::string& uri);
 
 class MainWindow {
  public:
-  MainWindow(const AppContext& context, DesktopBridge& bridge, bool console_to_stdout);
+  MainWindow(const AppContext& context, DesktopBridge& bridge);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
