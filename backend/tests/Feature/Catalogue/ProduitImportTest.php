@@ -1,0 +1,87 @@
+<?php
+
+namespace Tests\Feature\Catalogue;
+
+use App\Models\Boutique;
+use App\Models\Categorie;
+use App\Models\Produit;
+use App\Models\User;
+use Illuminate\Http\UploadedFile;
+use Illuminate\Testing\TestResponse;
+use Tests\TestCase;
+
+class ProduitImportTest extends TestCase
+{
+    private const HEADER = 'nom;reference;prix_achat;prix_vente;prix_master;quantite;description';
+
+    private Boutique $boutique;
+    private User $gestionnaire;
+    private Categorie $categorie;
+
+    protected function setUp(): void
+    {
+        parent::setUp();
+        $this->boutique = $this->boutique();
+        $this->gestionnaire = $this->staff('gestionnaire', $this->boutique);
+        $this->categorie = Categorie::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Quincaillerie']);
+    }
+
+    private function import(string $content): TestResponse
+    {
+        return $this->post('/api/produits/import-csv', [
+            'file' => UploadedFile::fake()->createWithContent('produits.csv', $content),
+            'categorie_id' => $this->categorie->id,
+        ], $this->headersFor($this->gestionnaire, $this->boutique));
+    }
+
+    /** @dataProvider badFiles */
+    public function test_a_file_with_a_wrong_header_or_bad_lines_is_refused_whole(string $content, string $error): void
+    {
+        $this->import($content)->assertStatus(422)->assertJsonPath('errors.file.0', $error);
+
+        $this->assertSame(0, Produit::query()->count());
+    }
+
+    public function badFiles(): array
+    {
+        $expected = 'En-têtes incorrects. Format attendu : '.self::HEADER;
+
+        return [
+            'columns in another order' => ["reference;nom;prix_achat;prix_vente;prix_master;quantite;description\r\nA;B;1;2;3;4;x", $expected],
+            'extra column' => [self::HEADER.";tva\nA;B;1;2;3;4;x;18", $expected],
+            'comma separator' => [str_replace(';', ',', self::HEADER)."\nA,B,1,2,3,4,x", $expected],
+            'empty file' => ["\r\n  \r\n", 'Le fichier est vide.'],
+            'a bad price after a good line' => [self::HEADER."\nPince;P-1;100;200;150;3;\nClou;C-1;abc;50;40;10;", "Ligne 3 : « abc » n'est pas un nombre valide pour prix_achat."],
+        ];
+    }
+
+    public function test_a_good_file_creates_new_products_and_replenishes_known_references(): void
+    {
+        $this->import(self::HEADER."\nMarteau;REF-MART-01;3500;5000;4500;25;Manche bois")->assertOk();
+        $content = "\u{FEFF} NOM ; Reference;PRIX_ACHAT;prix_vente;prix_master;quantite;description \r\n"
+            ."Marteau de menuisier 300g;ref-mart-01;3600;5200;4600;5;\r\n"
+            ."Mètre ruban 5m;REF-METR-03;\"1 500\";2500,50;;40;\"Boîtier; résistant\"\r\n";
+
+        $this->import($content)->assertOk()->assertJsonPath('crees', 1)->assertJsonPath('mis_a_jour', 1);
+
+        $produits = $this->api('GET', 'produits', $this->gestionnaire, $this->boutique)->json();
+        $byRef = array_column($produits, null, 'reference');
+        $this->assertSame(['Marteau de menuisier 300g', 30, 5200, 'Quincaillerie'], [
+            $byRef['REF-MART-01']['nom'], $byRef['REF-MART-01']['stock']['quantite'],
+            $byRef['REF-MART-01']['stock']['prix_vente'], $byRef['REF-MART-01']['categorie']['nom'],
+        ]);
+        $this->assertSame([1500, 2500.5, 0, 40, 'Boîtier; résistant'], [
+            $byRef['REF-METR-03']['prix_achat'], $byRef['REF-METR-03']['prix_vente'], $byRef['REF-METR-03']['prix_master'],
+            $byRef['REF-METR-03']['stock']['quantite'], $byRef['REF-METR-03']['description'],
+        ]);
+        $history = $this->api('GET', 'produits/editProd/'.$byRef['REF-MART-01']['id'], $this->gestionnaire, $this->boutique)->json('inventaires');
+        $this->assertSame([['ajout', 5], ['ajout', 25]], array_map(fn ($m) => [$m['type'], $m['quantite']], $history));
+    }
+
+    public function test_a_spreadsheet_saved_in_windows_encoding_keeps_its_accents(): void
+    {
+        $this->import(mb_convert_encoding(self::HEADER."\nMètre ruban;R-1;1;2;2;1;", 'Windows-1252', 'UTF-8'))->assertOk();
+
+        $this->assertSame('Mètre ruban', Produit::query()->value('nom'));
+    }
+}
