@@ -1,0 +1,66 @@
+import { DatePipe, DecimalPipe } from '@angular/common';
+import { Component, OnInit, inject } from '@angular/core';
+import { ActivatedRoute, RouterLink } from '@angular/router';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { AuthService } from '../../../core/auth/auth.service';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { Produit, stockQuantite } from '../product.model';
+
+const MOVEMENT_TYPES: Record<string, { label: string; tone: string }> = {
+  ajout: { label: 'Réapprovisionnement', tone: 'success' },
+  vente: { label: 'Vente', tone: 'danger' },
+  retour: { label: 'Retour', tone: 'accent' },
+};
+
+/** One product: stock, prices, technical sheet, nature attributes and movement history. */
+@Component({
+  selector: 'app-prod-detail',
+  imports: [DecimalPipe, DatePipe, RouterLink],
+  templateUrl: './prod-detail.component.html',
+  styleUrl: './prod-detail.component.scss',
+})
+export class ProdDetailComponent implements OnInit {
+  private readonly route = inject(ActivatedRoute);
+  private readonly data = inject(DataService);
+  private readonly auth = inject(AuthService);
+  protected readonly natureLoader = inject(NatureLoaderService);
+
+  protected produit: Produit | null = null;
+  protected readonly canViewFinancials = this.auth.canViewFinancials();
+  protected readonly slug = this.natureLoader.getCurrentNature()?.slug ?? 'default';
+
+  ngOnInit(): void {
+    const id = this.route.snapshot.paramMap.get('desc') ?? '';
+    this.data.getById<Produit>(`${EndpointCatalogue.PRODUITS}/editProd`, id).subscribe({
+      next: (p) => (this.produit = p && typeof p === 'object' ? p : null),
+      error: (err) => console.error(err),
+    });
+  }
+
+  protected get quantite(): number {
+    return this.produit ? stockQuantite(this.produit) : 0;
+  }
+
+  protected get gauge(): number {
+    return Math.min(100, Math.max(0, this.quantite));
+  }
+
+  protected get marge(): number {
+    return Number(this.produit?.stock?.prix_vente ?? 0) - Number(this.produit?.stock?.prix_achat ?? 0);
+  }
+
+  protected config(key: string): string {
+    const value = this.produit?.config?.[key];
+    return value === null || value === undefined ? '' : String(value);
+  }
+
+  protected tailles(): string {
+    const t = this.produit?.config?.['tailles'];
+    return Array.isArray(t) ? t.join(', ') : this.config('tailles');
+  }
+
+  protected movementType(type: string): { label: string; tone: string } {
+    return MOVEMENT_TYPES[type] ?? { label: type, tone: 'neutral' };
+  }
+}
