@@ -1,6 +1,6 @@
 <?php
 
-// Sales at the counter, the offline queue's sync, invoices and PDF documents.
+// Sales at the counter, the offline queue's sync and invoices.
 
 use App\Http\Controllers\Sales\FactureController;
 use App\Http\Controllers\Sales\SyncOfflineController;
