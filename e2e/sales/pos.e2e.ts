@@ -1,0 +1,133 @@
+import { APIRequestContext, Page, expect, test } from '@playwright/test';
+import { ACCOUNTS, signIn } from '../support/session';
+
+const API = 'http://127.0.0.1:8001/api';
+
+async function openPointOfSale(page: Page): Promise<void> {
+  await signIn(page, ACCOUNTS.gestionnaire);
+  await expect(page.locator('.kv-titlebar')).toBeVisible();
+  await page.goto('/index.html#/vente/create');
+  await expect(page.locator('.kv-pos-row').first()).toBeVisible();
+}
+
+const row = (page: Page, name: string) => page.locator('.kv-pos-row', { hasText: name });
+
+/** Reads the boutique's product list with the session of the page. */
+async function stockOf(page: Page, request: APIRequestContext, reference: string): Promise<number> {
+  const headers = await page.evaluate(() => ({
+    Authorization: `Bearer ${localStorage.getItem('access_token')}`,
+    'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
+    Accept: 'application/json',
+  }));
+  const reply = await request.get(`${API}/produits`, { headers });
+  expect(reply.ok()).toBeTruthy();
+  const produits = (await reply.json()) as Array<{ reference: string; stock?: { quantite?: number } }>;
+  return Number(produits.find((p) => p.reference === reference)?.stock?.quantite ?? NaN);
+}
+
+/** Pending offline sales as stored in the webview. */
+function queuedSales(page: Page): Promise<Array<Record<string, unknown>>> {
+  return page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open('korvel_pos_offline');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const all = open.result.transaction('ventes_queue').objectStore('ventes_queue').getAll();
+          all.onsuccess = () => resolve(all.result);
+          all.onerror = () => reject(all.error);
+        };
+      }),
+  );
+}
+
+test.describe('point de vente', () => {
+  test('vend deux articles au clic et un au scanner, payé par Wave, puis facture, ticket et PDF', async ({ page }) => {
+    await openPointOfSale(page);
+
+    await row(page, 'Sucre en poudre 1kg').click();
+    await expect(page.locator('.toast-message', { hasText: 'Sucre en poudre 1kg ajouté au panier' })).toBeVisible();
+    await row(page, 'Savon de Marseille').click();
+
+    // A scanner types fast outside any field and ends with Enter.
+    await page.locator('.kv-pos-header h1').click();
+    await page.keyboard.type('HUI-1L', { delay: 15 });
+    await page.keyboard.press('Enter');
+    await expect(page.locator('.toast-message', { hasText: "Scanné : Huile d'arachide 1L" })).toBeVisible();
+    await expect(page.locator('.kv-cart-count')).toHaveText('3');
+
+    // Typing the same code in the search box filters instead of scanning.
+    await page.locator('#posSearchInput').pressSequentially('SAV', { delay: 15 });
+    await page.keyboard.press('Enter');
+    await expect(page.locator('.kv-pos-row')).toHaveCount(1);
+    await expect(page.locator('.kv-cart-count')).toHaveText('3');
+
+    await page.keyboard.press('F3');
+    await page.locator('.kv-pay-btn', { hasText: 'Wave' }).click();
+    const net = 750 + 400 + 1500;
+    await expect(page.getByTestId('net-total')).toHaveText(`${net.toLocaleString('en-US')} FCFA`);
+    await expect(page.locator('.kv-payment input[type=number]')).toHaveValue(String(net));
+    await page.getByRole('button', { name: /Valider la Transaction/ }).click();
+
+    await expect(page.locator('.kv-confirm')).toContainText('Vente Réussie');
+    await page.locator('.kv-confirm').getByRole('button', { name: 'Facture' }).click();
+    await expect(page).toHaveURL(/#\/clients\/facture\/\d+$/);
+
+    const a4 = page.getByTestId('invoice-a4');
+    await expect(a4).toContainText(/FAC-\d{4}-\d{5}/);
+    await expect(a4).toContainText('Wave Mobile Money');
+    await expect(a4).toContainText("Huile d'arachide 1L");
+    await expect(a4).toContainText('Net Encaissé (Comptant)');
+
+    await page.getByRole('button', { name: 'Ticket Caisse (80mm)' }).click();
+    const ticket = page.getByTestId('invoice-ticket');
+    await expect(ticket).toContainText(`TOTAL NET :${net.toLocaleString('en-US')} FCFA`);
+    await expect(page.getByRole('button', { name: 'Imprimer Ticket (80mm)' })).toBeVisible();
+
+    await page.getByRole('button', { name: 'Facture A4 Standard' }).click();
+    const number = (await a4.locator('text=/FAC-\\d{4}-\\d{5}/').first().innerText()).match(/FAC-\d{4}-\d{5}/)![0];
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'PDF Officiel' }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe(`Facture_${number}.pdf`);
+    const stream = await file.createReadStream();
+    const head = await new Promise<string>((resolve) => stream.once('data', (c: Buffer) => resolve(c.subarray(0, 5).toString())));
+    expect(head).toBe('%PDF-');
+  });
+
+  test("vend pendant que le backend est injoignable, puis synchronise une seule fois", async ({ page, request }) => {
+    await openPointOfSale(page);
+    const before = await stockOf(page, request, 'SAV-MAR');
+
+    // Every request to the backend now fails as if it were stopped.
+    await page.route(`${API}/**`, (route) => route.abort('connectionrefused'));
+    await row(page, 'Savon de Marseille').click();
+    await page.keyboard.press('F3');
+    await page.getByRole('button', { name: /Valider la Transaction/ }).click();
+    await expect(page.locator('.toast-message', { hasText: 'Vente enregistrée en local (mode hors-ligne)' })).toBeVisible();
+    await expect(row(page, 'Savon de Marseille')).toContainText(`${before - 1} en stock`);
+    await expect(page.locator('.kv-sync')).toContainText('1 élément(s) à synchroniser');
+    const queued = await queuedSales(page);
+    expect(queued).toHaveLength(1);
+    expect(queued[0]['offline_id']).toMatch(/^off_\d+_[a-z0-9]{6}$/);
+
+    // The backend answers again.
+    await page.unroute(`${API}/**`);
+    await page.locator('.kv-sync').click();
+    await expect(page.locator('.toast-message', { hasText: '1 vente(s) synchronisé(s) avec succès avec le serveur !' })).toBeVisible();
+    await expect(page.locator('.kv-sync')).toHaveCount(0);
+    expect(await queuedSales(page)).toHaveLength(0);
+    expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
+
+    // Replaying the same queued sale is recognised and moves no stock again.
+    const headers = await page.evaluate(() => ({
+      Authorization: `Bearer ${localStorage.getItem('access_token')}`,
+      'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
+      Accept: 'application/json',
+    }));
+    const replay = await request.post(`${API}/ventes/sync-offline`, { headers, data: { ventes: queued } });
+    expect(replay.ok()).toBeTruthy();
+    expect((await replay.json()).synced.map((s: { offline_id: string }) => s.offline_id)).toEqual([queued[0]['offline_id']]);
+    expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
+  });
+});
