@@ -38,7 +38,9 @@ void request_exit(RunState& state, int code) {
 
 int run_host_application(const AppContext& context, int argc, char** argv) {
   if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "Erreur fatale : la construction de l'application a échoué (affichage indisponible).\n");
+    std::fprintf(
+        stderr,
+        "Erreur fatale : la construction de l'application a échoué (affichage indisponible).\n");
     return 1;
   }
   const AppConfig& config = context.config;
@@ -59,10 +61,11 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
   register_window_commands(bridge, window.window());
   UpdateService updates(update_settings(config), bridge);
   register_process_service(bridge, {.exit = [&state](int code) { request_exit(state, code); },
-                                    .restart = [&state] {
-                                      state.restart = true;
-                                      request_exit(state, 0);
-                                    }});
+                                    .restart =
+                                        [&state] {
+                                          state.restart = true;
+                                          request_exit(state, 0);
+                                        }});
   InstallLocation where;
   where.executable = platform::executable_path();
   if (where.executable) {
@@ -72,7 +75,8 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
   }
   const StartupLog log(platform::temp_dir());
   if (!run_setup_step(config.identifier, where, log, registry)) {
-    std::fprintf(stderr, "Erreur fatale : impossible de créer le fil d'initialisation du backend.\n");
+    std::fprintf(stderr,
+                 "Erreur fatale : impossible de créer le fil d'initialisation du backend.\n");
     on_exit_requested(registry);
     return 1;
   }

@@ -19,8 +19,8 @@ std::optional<std::filesystem::path> install_logging_service(const std::string& 
     std::filesystem::create_directories(dir, ec);
     try {
       file = dir / "korvel-vezav.log";
-      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-          file->string(), kLogFileMaxBytes, 1));
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file->string(),
+                                                                             kLogFileMaxBytes, 1));
     } catch (const spdlog::spdlog_ex&) {
       file.reset();  // records then go to stdout only
     }

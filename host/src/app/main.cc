@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
   std::string error;
   const auto context = korvel::build_context_on_large_stack(error);
   if (!context) {
-    std::fprintf(stderr, "Erreur fatale : construction du contexte de l'application impossible : %s\n",
+    std::fprintf(stderr,
+                 "Erreur fatale : construction du contexte de l'application impossible : %s\n",
                  error.c_str());
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace korvel {
@@ -43,6 +44,8 @@ struct ServeCase {
   const char* served;
 };
 
+std::ostream& operator<<(std::ostream& os, const ServeCase& c) { return os << c.request; }
+
 class ServeAsset : public ::testing::TestWithParam<ServeCase> {};
 
 TEST_P(ServeAsset, FourStepLookup) {
@@ -75,11 +78,16 @@ TEST(AssetTable, NothingWhenEvenTheIndexIsMissing) {
 
 TEST(MimeType, ByExtension) {
   const std::vector<std::pair<const char*, const char*>> cases{
-      {"/a.html", "text/html"},       {"/a.js", "text/javascript"},
-      {"/a.css", "text/css"},         {"/a.png", "image/png"},
-      {"/a.svg", "image/svg+xml"},    {"/icon.ico", "image/x-icon"},
-      {"/f.ttf", "font/ttf"},         {"/f.woff", "font/woff"},
-      {"/f.woff2", "font/woff2"},     {"/f.eot", "application/vnd.ms-fontobject"},
+      {"/a.html", "text/html"},
+      {"/a.js", "text/javascript"},
+      {"/a.css", "text/css"},
+      {"/a.png", "image/png"},
+      {"/a.svg", "image/svg+xml"},
+      {"/icon.ico", "image/x-icon"},
+      {"/f.ttf", "font/ttf"},
+      {"/f.woff", "font/woff"},
+      {"/f.woff2", "font/woff2"},
+      {"/f.eot", "application/vnd.ms-fontobject"},
       {"/x.bin", "application/octet-stream"}};
   for (const auto& [path, type] : cases) EXPECT_EQ(mime_type_for(path), type) << path;
 }

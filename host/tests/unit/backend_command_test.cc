@@ -22,7 +22,8 @@ PhpSetup php(std::optional<fs::path> ext, std::string path_value) {
 }
 
 TEST(BackendEnvironment, PointsTheBackendAtTheDataArea) {
-  const auto env = backend_environment(data_area_layout("/data"), php(std::nullopt, "/opt/php:/usr/bin"));
+  const auto env =
+      backend_environment(data_area_layout("/data"), php(std::nullopt, "/opt/php:/usr/bin"));
   const std::map<std::string, std::string> expected{
       {"PHPRC", "/data"},
       {"PATH", "/opt/php:/usr/bin"},
@@ -42,7 +43,8 @@ TEST(BackendEnvironment, PointsTheBackendAtTheDataArea) {
 }
 
 TEST(BackendEnvironment, EmptyPathValueLeavesTheInheritedPath) {
-  EXPECT_FALSE(backend_environment(data_area_layout("/data"), php(std::nullopt, "")).contains("PATH"));
+  EXPECT_FALSE(
+      backend_environment(data_area_layout("/data"), php(std::nullopt, "")).contains("PATH"));
 }
 
 TEST(ServerCommand, RouterScriptOnlyWhenPresent) {
@@ -57,8 +59,8 @@ TEST(InitCommand, ExtensionDirectoryOptionOnlyWhenPresent) {
   EXPECT_EQ(init_command(php(std::nullopt, "")),
             (Args{"/opt/php/php", "-c", "/data/php.ini", "artisan", "korvel:init-standalone"}));
   EXPECT_EQ(init_command(php(fs::path("/opt/php/ext"), "")),
-            (Args{"/opt/php/php", "-c", "/data/php.ini", "-d", "extension_dir=/opt/php/ext", "artisan",
-                  "korvel:init-standalone"}));
+            (Args{"/opt/php/php", "-c", "/data/php.ini", "-d", "extension_dir=/opt/php/ext",
+                  "artisan", "korvel:init-standalone"}));
 }
 
 TEST(InitOutput, WhitespaceOnlyCountsAsBlank) {
@@ -69,8 +71,11 @@ TEST(InitOutput, WhitespaceOnlyCountsAsBlank) {
 
 TEST(InitOutput, InvalidUtf8IsReplaced) {
   EXPECT_EQ(valid_utf8("café"), "café");
-  EXPECT_EQ(valid_utf8(std::string("a\xff" "b")), "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(valid_utf8(std::string("\xC3")), "\xEF\xBF\xBD");        // truncated sequence
+  EXPECT_EQ(valid_utf8(std::string("a\xff"
+                                   "b")),
+            "a\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(valid_utf8(std::string("\xC3")), "\xEF\xBF\xBD");                  // truncated sequence
   EXPECT_EQ(valid_utf8(std::string("\xC0\xAF")), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong
 }
 

@@ -57,8 +57,8 @@ TEST_F(BackendSearch, WithoutResourceDirectoryTheExecutableFoldersAreSearchedInO
 
 TEST(BaseDirectories, ResourceThenExecutableFolderThenItsResources) {
   const InstallLocation where{fs::path("/res"), fs::path("/opt/k/korvel")};
-  EXPECT_EQ(base_directories(where),
-            (std::vector<fs::path>{"/res", "/opt/k", "/opt/k/resources", "/opt/k/resources/resources"}));
+  EXPECT_EQ(base_directories(where), (std::vector<fs::path>{"/res", "/opt/k", "/opt/k/resources",
+                                                            "/opt/k/resources/resources"}));
   EXPECT_EQ(base_directories({std::nullopt, std::nullopt}), std::vector<fs::path>{});
 }
 

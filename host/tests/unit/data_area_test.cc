@@ -33,9 +33,9 @@ class Provision : public ::testing::Test {
 TEST_F(Provision, CreatesTheWholeStorageTreeEvenWhenPartlyThere) {
   fs::create_directories(root() / "storage" / "logs");
   const DataArea area = run();
-  for (const char* sub : {"storage/framework/views", "storage/framework/cache/data",
-                              "storage/framework/sessions", "storage/logs", "storage/app/public",
-                              "cache"}) {
+  for (const char* sub :
+       {"storage/framework/views", "storage/framework/cache/data", "storage/framework/sessions",
+        "storage/logs", "storage/app/public", "cache"}) {
     EXPECT_TRUE(fs::is_directory(root() / sub)) << sub;
   }
   EXPECT_EQ(area.logs, root() / "storage" / "logs");
@@ -79,7 +79,8 @@ TEST_P(ProvisionWithoutUsableSeed, CreatesAnEmptyDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ProvisionWithoutUsableSeed,
-                         ::testing::Values(NoSeedCase{"NoSeed", false}, NoSeedCase{"EmptySeed", true}),
+                         ::testing::Values(NoSeedCase{"NoSeed", false},
+                                           NoSeedCase{"EmptySeed", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Provision, DatabaseHoldingDataIsNeverReplaced) {

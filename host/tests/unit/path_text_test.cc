@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel {
 namespace {
 
@@ -9,6 +11,10 @@ struct PrefixCase {
   const char* input;
   const char* expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const PrefixCase& c) {
+  return os << '"' << c.input << '"';
+}
 
 class PlainPathText : public ::testing::TestWithParam<PrefixCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "temp_dir.h"
 
 namespace korvel {
@@ -31,13 +33,18 @@ const std::string kOpcache =
     "opcache.validate_timestamps = 0\nrealpath_cache_size = 4096K\nrealpath_cache_ttl = 600\n";
 
 TEST(PhpIni, WithoutExtensionDirectoryOnlyBaseAndOpcacheBlocks) {
-  EXPECT_EQ(php_ini_text("/data/storage/logs/php_error.log", std::nullopt, kLayout), kHead + kOpcache);
+  EXPECT_EQ(php_ini_text("/data/storage/logs/php_error.log", std::nullopt, kLayout),
+            kHead + kOpcache);
 }
 
 struct OpcacheCase {
   const char* file_in_ext;  // nullptr: none
   bool zend_line;
 };
+
+std::ostream& operator<<(std::ostream& os, const OpcacheCase& c) {
+  return os << (c.file_in_ext ? c.file_in_ext : "(ext vide)");
+}
 
 class PhpIniExtensions : public ::testing::TestWithParam<OpcacheCase> {};
 
@@ -47,7 +54,8 @@ TEST_P(PhpIniExtensions, ExtensionBlockAndOpcacheLineRule) {
   fs::create_directories(ext);
   if (GetParam().file_in_ext) write_file(ext / GetParam().file_in_ext, "");
   const std::string expected = kHead + "extension_dir = \"" + ext.string() + "\"\n" + kExtensions +
-                               (GetParam().zend_line ? "zend_extension = opcache\n" : "") + kOpcache;
+                               (GetParam().zend_line ? "zend_extension = opcache\n" : "") +
+                               kOpcache;
   EXPECT_EQ(php_ini_text("/data/storage/logs/php_error.log", ext, kLayout), expected);
 }
 
@@ -88,8 +96,8 @@ TEST(PreparePhpIni, WritesTheFileAndReportsThePresentExtensionDirectory) {
 TEST(PreparePhpIni, BareCommandNameHasNoFolderAndNoExtensions) {
   TempDir dir;
   fs::create_directories(dir.path() / "area");
-  const auto setup = prepare_php_ini("php", dir.path() / "area", dir.path() / "logs", kLayout,
-                                     "/usr/bin", ':');
+  const auto setup =
+      prepare_php_ini("php", dir.path() / "area", dir.path() / "logs", kLayout, "/usr/bin", ':');
   EXPECT_EQ(setup.php_dir, "");
   EXPECT_FALSE(setup.extension_dir);
   EXPECT_EQ(setup.path_value, "/usr/bin");

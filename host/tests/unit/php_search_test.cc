@@ -22,16 +22,22 @@ platform::PhpLayout windows_like(const fs::path& fixed_root) {
 TEST(PhpCandidates, ResolverPathsThenFiveFilesPerBaseThenFixedLocations) {
   const auto layout = windows_like("/fixed");
   const auto list = php_candidates(fs::path("/res"), {"/res", "/exe"}, layout);
-  const std::vector<fs::path> expected{
-      "/res/resources/php/windows/php.exe", "/res/php/windows/php.exe",
-      "/res/resources/php/php.exe",         "/res/php/php.exe",
-      "/res/php/windows/php.exe",           "/res/php/php.exe",
-      "/res/resources/php/windows/php.exe", "/res/resources/php/php.exe",
-      "/res/resources/resources/php/windows/php.exe",
-      "/exe/php/windows/php.exe",           "/exe/php/php.exe",
-      "/exe/resources/php/windows/php.exe", "/exe/resources/php/php.exe",
-      "/exe/resources/resources/php/windows/php.exe",
-      "/fixed/php/php.exe",                 "/fixed/tools/php/php.exe"};
+  const std::vector<fs::path> expected{"/res/resources/php/windows/php.exe",
+                                       "/res/php/windows/php.exe",
+                                       "/res/resources/php/php.exe",
+                                       "/res/php/php.exe",
+                                       "/res/php/windows/php.exe",
+                                       "/res/php/php.exe",
+                                       "/res/resources/php/windows/php.exe",
+                                       "/res/resources/php/php.exe",
+                                       "/res/resources/resources/php/windows/php.exe",
+                                       "/exe/php/windows/php.exe",
+                                       "/exe/php/php.exe",
+                                       "/exe/resources/php/windows/php.exe",
+                                       "/exe/resources/php/php.exe",
+                                       "/exe/resources/resources/php/windows/php.exe",
+                                       "/fixed/php/php.exe",
+                                       "/fixed/tools/php/php.exe"};
   EXPECT_EQ(list, expected);
 }
 
@@ -52,7 +58,8 @@ TEST(FindPhp, FixedLocationWhenNothingIsBundled) {
 
 TEST(FindPhp, BareCommandNameAsLastResort) {
   TempDir dir;
-  EXPECT_EQ(find_php(std::nullopt, {dir.path()}, windows_like(dir.path() / "none")), fs::path("php"));
+  EXPECT_EQ(find_php(std::nullopt, {dir.path()}, windows_like(dir.path() / "none")),
+            fs::path("php"));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 const std::string kPlatform = "linux-x86_64";
 
 TEST(ReleaseMetadata, ReadsThisPlatformsPackage) {
-  const std::string doc = R"({"version":"4.5.0","notes":"Corrections","pub_date":"2026-12-01T10:00:00Z",
+  const std::string doc =
+      R"({"version":"4.5.0","notes":"Corrections","pub_date":"2026-12-01T10:00:00Z",
     "platforms":{"windows-x86_64":{"url":"https://h/w.exe","signature":"c2ln"},
                  "linux-x86_64":{"url":"https://h/l","signature":"bGlu"}}})";
   const auto parsed = parse_release_metadata(doc, kPlatform);
@@ -23,10 +24,11 @@ TEST(ReleaseMetadata, ReadsThisPlatformsPackage) {
 }
 
 TEST(ReleaseMetadata, MalformedDocumentsAreErrors) {
-  for (const char* doc : {"", "pas du json", "[]", R"({"platforms":{}})",
-                          R"({"version":"4.5","platforms":{"linux-x86_64":{"url":"u","signature":"s"}}})",
-                          R"({"version":"4.5.0","platforms":{"windows-x86_64":{"url":"u","signature":"s"}}})",
-                          R"({"version":"4.5.0","platforms":{"linux-x86_64":{"url":"u"}}})"}) {
+  for (const char* doc :
+       {"", "pas du json", "[]", R"({"platforms":{}})",
+        R"({"version":"4.5","platforms":{"linux-x86_64":{"url":"u","signature":"s"}}})",
+        R"({"version":"4.5.0","platforms":{"windows-x86_64":{"url":"u","signature":"s"}}})",
+        R"({"version":"4.5.0","platforms":{"linux-x86_64":{"url":"u"}}})"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parse_release_metadata(doc, kPlatform))) << doc;
   }
 }

@@ -29,7 +29,8 @@ struct DesktopBridge::Reply::Pending {
   JSCContext* context;
   bool answered = false;
   ~Pending() {
-    if (!answered) webkit_script_message_reply_return_error_message(reply, "Aucune réponse de l'hôte");
+    if (!answered)
+      webkit_script_message_reply_return_error_message(reply, "Aucune réponse de l'hôte");
     webkit_script_message_reply_unref(reply);
     g_object_unref(context);
   }
@@ -65,9 +66,9 @@ void DesktopBridge::add_command(const std::string& name, Handler handler) {
 void DesktopBridge::attach(WebKitWebView* view) {
   view_ = view;
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-  WebKitUserScript* script = webkit_user_script_new(
-      kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   g_signal_connect(manager, "script-message-with-reply-received::korvelHost",
@@ -110,7 +111,8 @@ void DesktopBridge::dispatch(const std::string& payload, Reply reply) {
     return;
   }
   const std::string command = call["command"];
-  const Json args = call.contains("args") && call["args"].is_object() ? call["args"] : Json::object();
+  const Json args =
+      call.contains("args") && call["args"].is_object() ? call["args"] : Json::object();
   if (!permissions_.allows(command)) {
     spdlog::warn("Commande refusée pour la fenêtre main : {}", command);
     reply.fail("Commande non autorisée : " + command);

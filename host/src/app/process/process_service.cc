@@ -6,7 +6,7 @@ void register_process_service(DesktopBridge& bridge, ProcessControl control) {
   bridge.add_command("plugin:process|exit", [control](const Json& args, DesktopBridge::Reply r) {
     r.ok(nullptr);
     control.exit(args.contains("code") && args["code"].is_number_integer() ? args["code"].get<int>()
-                                                                          : 0);
+                                                                           : 0);
   });
   bridge.add_command("plugin:process|restart", [control](const Json&, DesktopBridge::Reply r) {
     r.ok(nullptr);

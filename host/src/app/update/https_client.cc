@@ -22,7 +22,8 @@ size_t on_data(char* data, size_t size, size_t count, void* user) {
     t->started = true;
     curl_off_t length = -1;
     curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (t->options->on_start) t->options->on_start(length > 0 ? static_cast<std::uint64_t>(length) : 0);
+    if (t->options->on_start)
+      t->options->on_start(length > 0 ? static_cast<std::uint64_t>(length) : 0);
   }
   t->body->append(data, n);
   if (t->options->on_chunk) t->options->on_chunk(n);

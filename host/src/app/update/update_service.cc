@@ -59,8 +59,10 @@ UpdateService::UpdateService(UpdateSettings settings, DesktopBridge& bridge)
   bridge.add_command("plugin:updater|download", [this](const Json& args, Reply r) {
     in_background([this, args, r] {
       auto result = download(args);
-      if (auto* rid = std::get_if<long>(&result)) r.ok(*rid);
-      else r.fail(std::get<std::string>(result));
+      if (auto* rid = std::get_if<long>(&result))
+        r.ok(*rid);
+      else
+        r.fail(std::get<std::string>(result));
     });
   });
   bridge.add_command("plugin:updater|install", [this](const Json& args, Reply r) {
@@ -69,8 +71,10 @@ UpdateService::UpdateService(UpdateSettings settings, DesktopBridge& bridge)
       r.fail("Mise à jour : paquet téléchargé inconnu");
       return;
     }
-    if (auto error = install(*package)) r.fail(*error);
-    else r.ok(nullptr);
+    if (auto error = install(*package))
+      r.fail(*error);
+    else
+      r.ok(nullptr);
   });
   bridge.add_command("plugin:updater|download_and_install", [this](const Json& args, Reply r) {
     in_background([this, args, r] {
@@ -79,8 +83,10 @@ UpdateService::UpdateService(UpdateSettings settings, DesktopBridge& bridge)
         r.fail(*error);
         return;
       }
-      if (auto error = install(std::get<long>(result))) r.fail(*error);
-      else r.ok(nullptr);
+      if (auto error = install(std::get<long>(result)))
+        r.fail(*error);
+      else
+        r.ok(nullptr);
     });
   });
 }
@@ -123,12 +129,10 @@ void UpdateService::check(const Json& args, DesktopBridge::Reply reply) {
     return;
   }
   spdlog::info("Mise à jour disponible : {}", meta.version);
-  const Json description{{"rid", store(meta)},
-                         {"currentVersion", settings_.current_version},
-                         {"version", meta.version},
-                         {"date", meta.pub_date},
-                         {"body", meta.notes},
-                         {"rawJson", Json::parse(meta.raw, nullptr, false)}};
+  const Json description{
+      {"rid", store(meta)},      {"currentVersion", settings_.current_version},
+      {"version", meta.version}, {"date", meta.pub_date},
+      {"body", meta.notes},      {"rawJson", Json::parse(meta.raw, nullptr, false)}};
   reply.ok(description);
 }
 
@@ -138,8 +142,9 @@ std::variant<long, std::string> UpdateService::download(const Json& args) {
   const auto* meta = resource ? std::get_if<ReleaseMetadata>(&*resource) : nullptr;
   if (!meta) return std::string("Mise à jour inconnue : relancez la vérification");
 
-  const std::string channel =
-      args.contains("onEvent") && args["onEvent"].is_string() ? args["onEvent"].get<std::string>() : "";
+  const std::string channel = args.contains("onEvent") && args["onEvent"].is_string()
+                                  ? args["onEvent"].get<std::string>()
+                                  : "";
   HttpsOptions options;
   options.headers = request_headers(args);
   options.ca_file = settings_.ca_file;
@@ -152,7 +157,8 @@ std::variant<long, std::string> UpdateService::download(const Json& args) {
     };
   }
   HttpsResult fetched = https_get(meta->url, options);
-  if (!fetched.error.empty()) return "Téléchargement de la mise à jour impossible : " + fetched.error;
+  if (!fetched.error.empty())
+    return "Téléchargement de la mise à jour impossible : " + fetched.error;
   if (!channel.empty()) bridge_.emit_channel(channel, {{"event", "Finished"}});
 
   if (auto reason = minisign_verify(settings_.public_key, meta->signature, fetched.body)) {
@@ -191,7 +197,8 @@ std::optional<std::string> UpdateService::install(long package_rid) {
   spec.own_process_group = true;  // the installer outlives the host
   auto launched = platform::launch(spec);
   if (!launched.child) return "Lancement de l'installateur impossible : " + launched.error;
-  spdlog::info("Installateur de la mise à jour {} lancé : {}", package->version, quoted_path(installer));
+  spdlog::info("Installateur de la mise à jour {} lancé : {}", package->version,
+               quoted_path(installer));
   std::shared_ptr<platform::ChildProcess> child = std::move(launched.child);
   platform::start_detached([child] { child->wait(); });
   return std::nullopt;

@@ -23,8 +23,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 
   const auto asset = table->serve(path);
   if (!asset) {
-    GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Fichier introuvable : %s",
-                                path.c_str());
+    GError* error =
+        g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Fichier introuvable : %s", path.c_str());
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
     return;
@@ -38,7 +38,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   // fetch() only sees real HTTP headers.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", asset->mime_type.c_str());
-  soup_message_headers_append(headers, "Content-Length", std::to_string(asset->body.size()).c_str());
+  soup_message_headers_append(headers, "Content-Length",
+                              std::to_string(asset->body.size()).c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

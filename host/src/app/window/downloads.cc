@@ -37,7 +37,8 @@ gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gp
   const fs::path dir = platform::download_dir();
   std::error_code ec;
   fs::create_directories(dir, ec);
-  const fs::path destination = unique_destination(dir, safe_download_name(suggested ? suggested : ""));
+  const fs::path destination =
+      unique_destination(dir, safe_download_name(suggested ? suggested : ""));
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, destination.c_str());
   spdlog::info("Téléchargement enregistré dans {}", quoted_path(destination));

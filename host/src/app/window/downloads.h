@@ -1,10 +1,10 @@
 // Files the page downloads land in the user's download folder under their suggested name.
 #pragma once
 
+#include <webkit2/webkit2.h>
+
 #include <filesystem>
 #include <string>
-
-#include <webkit2/webkit2.h>
 
 namespace korvel {
 

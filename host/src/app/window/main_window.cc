@@ -43,7 +43,8 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
     return FALSE;
   }
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
   const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_in_app(uri)) return FALSE;
   if (is_external_link(uri)) {
@@ -56,7 +57,8 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
 }
 
 void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event == WEBKIT_LOAD_FINISHED) spdlog::info("Page chargée : {}", webkit_web_view_get_uri(view));
+  if (event == WEBKIT_LOAD_FINISHED)
+    spdlog::info("Page chargée : {}", webkit_web_view_get_uri(view));
 }
 
 WebKitWebContext* make_web_context(const AppConfig& config) {
@@ -64,7 +66,8 @@ WebKitWebContext* make_web_context(const AppConfig& config) {
   // standalone data area.
   const auto state = platform::local_state_dir().value_or(platform::temp_dir());
   const std::string data_dir = (state / config.identifier / "webview").string();
-  const std::string cache_dir = (std::filesystem::path(g_get_user_cache_dir()) / config.identifier).string();
+  const std::string cache_dir =
+      (std::filesystem::path(g_get_user_cache_dir()) / config.identifier).string();
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);

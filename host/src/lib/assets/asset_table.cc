@@ -40,8 +40,7 @@ const AssetEntry* AssetTable::find(std::string_view path) const {
 }
 
 std::optional<ServedAsset> AssetTable::serve(const std::string& path) const {
-  const std::array<std::string, 4> tries{path, path + ".html", path + "/index.html",
-                                         "/index.html"};
+  const std::array<std::string, 4> tries{path, path + ".html", path + "/index.html", "/index.html"};
   for (std::size_t i = 0; i < tries.size(); ++i) {
     if (const AssetEntry* entry = find(tries[i])) {
       auto body = brotli_decompress(blob_ + entry->offset, entry->size);
@@ -66,8 +65,8 @@ std::optional<std::string> brotli_decompress(const unsigned char* data, std::siz
   while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
     std::size_t avail_out = chunk.size();
     std::uint8_t* next_out = chunk.data();
-    result = BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out,
-                                           nullptr);
+    result =
+        BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
     out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - avail_out);
   }
   BrotliDecoderDestroyInstance(state);

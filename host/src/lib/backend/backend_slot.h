@@ -11,8 +11,7 @@ namespace korvel {
 
 class BackendSlot {
  public:
-  explicit BackendSlot(std::unique_ptr<platform::ChildProcess> child)
-      : child_(std::move(child)) {}
+  explicit BackendSlot(std::unique_ptr<platform::ChildProcess> child) : child_(std::move(child)) {}
 
   std::unique_ptr<platform::ChildProcess> take() {
     std::lock_guard lock(mutex_);

@@ -39,8 +39,7 @@ fs::path StartupLog::data_area_log_path(const fs::path& data_area) {
   return data_area / "logs" / "korvel_startup.log";
 }
 
-void StartupLog::write(const std::optional<fs::path>& data_area,
-                       const std::string& message) const {
+void StartupLog::write(const std::optional<fs::path>& data_area, const std::string& message) const {
   const std::string line = format_startup_line(std::chrono::system_clock::now(), message);
   append_line(temp_log_path(), line);
   if (data_area) {

@@ -42,7 +42,7 @@ std::optional<fs::path> find_backend_directory(const std::string& identifier,
 
   for (const auto& base : base_directories(where)) {
     for (const fs::path& sub : {fs::path("backend"), fs::path("resources") / "backend",
-                               fs::path("resources") / "resources" / "backend"}) {
+                                fs::path("resources") / "resources" / "backend"}) {
       const fs::path candidate(plain_path_text(base / sub));
       if (exists_quietly(candidate / "artisan")) return candidate;
     }

@@ -23,7 +23,8 @@ std::string php_ini_text(const fs::path& error_log, const std::optional<fs::path
   ini += "error_log = \"" + plain_path_text(error_log) + "\"\n";
   if (extension_dir) {
     ini += "extension_dir = \"" + plain_path_text(*extension_dir) + "\"\n";
-    for (const char* ext : {"curl", "fileinfo", "mbstring", "openssl", "pdo_sqlite", "sqlite3", "zip"}) {
+    for (const char* ext :
+         {"curl", "fileinfo", "mbstring", "openssl", "pdo_sqlite", "sqlite3", "zip"}) {
       ini += std::string("extension = ") + ext + "\n";
     }
     std::error_code ec;

@@ -11,7 +11,7 @@ namespace korvel {
 
 struct PhpSetup {
   std::filesystem::path binary;
-  std::string php_dir;  // empty for the bare command name
+  std::string php_dir;                                 // empty for the bare command name
   std::optional<std::filesystem::path> extension_dir;  // set only when present
   std::filesystem::path ini_path;
   std::string path_value;  // empty: the child keeps the inherited PATH
@@ -28,7 +28,8 @@ std::string php_path_value(const std::string& php_dir, const std::optional<std::
                            char separator);
 
 // Writes <data area>/php.ini (errors ignored) and gathers what the command lines need.
-PhpSetup prepare_php_ini(const std::filesystem::path& binary, const std::filesystem::path& data_area,
+PhpSetup prepare_php_ini(const std::filesystem::path& binary,
+                         const std::filesystem::path& data_area,
                          const std::filesystem::path& logs_dir, const platform::PhpLayout& layout,
                          const std::optional<std::string>& host_path, char separator);
 

@@ -16,8 +16,8 @@ std::vector<fs::path> php_candidates(const std::optional<fs::path>& resource_dir
   const fs::path plain = fs::path("php") / bin;
   std::vector<fs::path> out;
   if (resource_dir) {
-    for (const fs::path& rel : {fs::path("resources") / bundled, bundled,
-                                fs::path("resources") / plain, plain}) {
+    for (const fs::path& rel :
+         {fs::path("resources") / bundled, bundled, fs::path("resources") / plain, plain}) {
       out.emplace_back(plain_path_text(*resource_dir / rel));
     }
   }

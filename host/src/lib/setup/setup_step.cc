@@ -25,8 +25,7 @@ bool run_setup_step(const std::string& identifier, const InstallLocation& where,
   }
   log.write(std::nullopt, "Backend directory trouvé: " + quoted_path(*backend_dir));
 
-  const auto root =
-      data_area_root(platform::roaming_data_dir(), platform::temp_dir(), identifier);
+  const auto root = data_area_root(platform::roaming_data_dir(), platform::temp_dir(), identifier);
   const DataArea area = provision_data_area(root, *backend_dir, log);
 
   const auto& layout = platform::php_layout();

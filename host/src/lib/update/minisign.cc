@@ -43,8 +43,7 @@ std::optional<std::string> base64_decode(std::string_view text) {
 }
 
 std::optional<std::string> minisign_verify(std::string_view public_key_b64,
-                                           std::string_view signature_b64,
-                                           std::string_view data) {
+                                           std::string_view signature_b64, std::string_view data) {
   if (sodium_init() < 0) return "bibliothèque cryptographique indisponible";
 
   const auto key_file = base64_decode(public_key_b64);
@@ -79,8 +78,9 @@ std::optional<std::string> minisign_verify(std::string_view public_key_b64,
   std::string message(data);
   if (algorithm == "ED") {
     std::array<unsigned char, crypto_generichash_BYTES_MAX> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
-                       data.size(), nullptr, 0);
+    crypto_generichash(hash.data(), hash.size(),
+                       reinterpret_cast<const unsigned char*>(data.data()), data.size(), nullptr,
+                       0);
     message.assign(reinterpret_cast<const char*>(hash.data()), hash.size());
   }
   if (crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(message.data()),
@@ -89,9 +89,8 @@ std::optional<std::string> minisign_verify(std::string_view public_key_b64,
   }
 
   // The trusted comment is bound to the signature by the global signature.
-  const std::string global_message =
-      std::string(signature, signature + crypto_sign_BYTES) +
-      sig_lines[2].substr(kTrustedPrefix.size());
+  const std::string global_message = std::string(signature, signature + crypto_sign_BYTES) +
+                                     sig_lines[2].substr(kTrustedPrefix.size());
   if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(global_sig->data()),
                                   reinterpret_cast<const unsigned char*>(global_message.data()),
                                   global_message.size(), pk) != 0) {

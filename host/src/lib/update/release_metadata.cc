@@ -6,10 +6,11 @@
 
 namespace korvel {
 
-std::variant<ReleaseMetadata, std::string> parse_release_metadata(
-    const std::string& json, const std::string& platform_key) {
+std::variant<ReleaseMetadata, std::string> parse_release_metadata(const std::string& json,
+                                                                  const std::string& platform_key) {
   const auto doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::string("métadonnées de version illisibles");
+  if (doc.is_discarded() || !doc.is_object())
+    return std::string("métadonnées de version illisibles");
   const auto text = [](const nlohmann::json& obj, const char* key) -> std::optional<std::string> {
     const auto it = obj.find(key);
     if (it == obj.end() || !it->is_string()) return std::nullopt;

@@ -40,8 +40,8 @@ bool run_on_thread(std::size_t stack_bytes, const std::function<void()>& fn) {
   if (pthread_attr_init(&attr) != 0) return false;
   pthread_attr_setstacksize(&attr, stack_bytes);
   pthread_t thread;
-  const int rc = pthread_create(&thread, &attr, run_function,
-                                const_cast<std::function<void()>*>(&fn));
+  const int rc =
+      pthread_create(&thread, &attr, run_function, const_cast<std::function<void()>*>(&fn));
   pthread_attr_destroy(&attr);
   if (rc != 0) return false;
   pthread_join(thread, nullptr);

@@ -123,9 +123,7 @@ void ChildProcess::wait() {
   }
 }
 
-void restart_self(const fs::path& executable, char** argv) {
-  execv(executable.c_str(), argv);
-}
+void restart_self(const fs::path& executable, char** argv) { execv(executable.c_str(), argv); }
 
 LaunchResult launch(const LaunchSpec& spec) {
   const int out_fd = open_output(spec.stdout_file);

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the desktop host (both editions, tests included) into build/host and lays the
+# backend beside it where the standalone edition looks for it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/host
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+fi
+if ! nice cmake --build "$build" -- -j2 > "$build/build.log" 2>&1; then
+  cat "$build/build.log"
+  echo "Échec de la construction de l'hôte (journal : $build/build.log)" >&2
+  exit 1
+fi
+
+# The standalone edition finds resources/backend/artisan next to its executable.
+mkdir -p "$build/resources"
+ln -sfn ../../../backend "$build/resources/backend"

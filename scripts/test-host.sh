@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The desktop host's unit and integration tests (the integration tests run the real binaries
+# under their own Xvfb, one at a time, and need 127.0.0.1:8001 for themselves).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+test -x build/host/korvel-vezav || scripts/build-host.sh
+cd build/host
+ctest --output-on-failure --timeout 900
