@@ -1,2 +1,4 @@
-// Every test starts from an empty local storage, as on a fresh machine.
+// The webview has IndexedDB; jsdom does not. Every test starts from empty storage, as on a fresh machine.
+import 'fake-indexeddb/auto';
+
 beforeEach(() => localStorage.clear());
