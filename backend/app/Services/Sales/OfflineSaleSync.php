@@ -7,6 +7,7 @@ use App\Models\Boutique;
 use App\Models\User;
 use App\Models\Vente;
 use Illuminate\Database\QueryException;
+use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Validator;
 use Illuminate\Validation\ValidationException;
 use Throwable;
@@ -17,9 +18,14 @@ use Throwable;
  * batch, a reply lost on the way back) is answered as synced again. Each
  * sale stands alone: a refused one is listed in `errors` and stays queued on
  * the counter, the others are recorded.
+ *
+ * Sales are committed by groups (each sale in its own savepoint): one commit
+ * per sale would make a long queue wait on the disk for every sale.
  */
 class OfflineSaleSync
 {
+    private const SALES_PER_COMMIT = 100;
+
     public function __construct(private SaleService $sales)
     {
     }
@@ -29,6 +35,17 @@ class OfflineSaleSync
     {
         $synced = [];
         $errors = [];
+        foreach (array_chunk($ventes, self::SALES_PER_COMMIT, true) as $group) {
+            DB::transaction(function () use ($group, $boutique, $user, &$synced, &$errors) {
+                $this->syncGroup($group, $boutique, $user, $synced, $errors);
+            });
+        }
+
+        return ['synced' => $synced, 'errors' => $errors];
+    }
+
+    private function syncGroup(array $ventes, Boutique $boutique, User $user, array &$synced, array &$errors): void
+    {
         foreach ($ventes as $index => $entry) {
             $offlineId = is_array($entry) && is_scalar($entry['offline_id'] ?? null) ? trim((string) $entry['offline_id']) : '';
             if ($offlineId === '') {
@@ -49,8 +66,6 @@ class OfflineSaleSync
                 $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
             }
         }
-
-        return ['synced' => $synced, 'errors' => $errors];
     }
 
     private function record(array $entry, Boutique $boutique, User $user, string $offlineId): Vente

@@ -61,15 +61,14 @@ class StockService
         );
     }
 
+    /** The stock row, locked until the transaction ends so that two sales cannot both take the last unit. */
     private function lockedStock(Produit $produit, Boutique $boutique): Stock
     {
-        $this->stockOf($produit, $boutique);
-
         return Stock::query()
             ->where('produit_id', $produit->id)
             ->where('boutique_id', $boutique->id)
             ->lockForUpdate()
-            ->firstOrFail();
+            ->first() ?? $this->stockOf($produit, $boutique);
     }
 
     private function write(Produit $produit, Boutique $boutique, Stock $stock, float $avant, float $apres, string $type, StockChange $change): MouvementStock

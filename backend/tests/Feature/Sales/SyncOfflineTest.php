@@ -11,15 +11,15 @@ use Tests\TestCase;
 class SyncOfflineTest extends TestCase
 {
     /** A queue entry as the offline store keeps it: the sale payload plus its offline fields. */
-    private function queued(string $offlineId, Produit $produit, float $quantite): array
+    private function queued(string $offlineId, Produit $produit, float ...$quantites): array
     {
         return [
-            'produits' => [[
+            'produits' => array_map(fn ($quantite) => [
                 'produits' => ['id' => $produit->id, 'nom' => $produit->nom, 'prix_vente' => 1000, 'stock' => ['prix_vente' => 1000]],
                 'prix' => 1000, 'prix_vendu' => 1000, 'montant' => 1000, 'remise_unitaire' => 0, 'surplus_unitaire' => 0,
                 'quantite' => $quantite,
-            ]],
-            'montant_total' => 1000 * $quantite, 'date' => '2026-03-05 09:15:00', 'remise' => 0, 'surplus' => 0,
+            ], $quantites),
+            'montant_total' => 1000 * array_sum($quantites), 'date' => '2026-03-05 09:15:00', 'remise' => 0, 'surplus' => 0,
             'client_nom' => 'ANONYME', 'client_numero' => null, 'adresse' => null, 'type_paiement' => 'contant',
             'moyen_paiement' => 'especes', 'montant_recu' => 0, 'monnaie_rendue' => 0, 'montant_avance' => 0,
             'is_proforma' => false, 'boutique_id' => 1, 'offline_id' => $offlineId, 'created_offline_at' => '2026-03-05T09:15:00.000Z',
@@ -34,7 +34,7 @@ class SyncOfflineTest extends TestCase
         Stock::query()->create(['produit_id' => $produit->id, 'boutique_id' => $boutique->id, 'quantite' => 5, 'prix_vente' => 1000]);
         $batch = ['ventes' => [
             $this->queued('off_1_aaaaaa', $produit, 2),
-            $this->queued('off_2_bbbbbb', $produit, 9),
+            $this->queued('off_2_bbbbbb', $produit, 1, 9),
             $this->queued('off_3_cccccc', $produit, 1),
             array_replace_recursive($this->queued('off_4_dddddd', $produit, 1), ['produits' => [['produits' => ['id' => -123456]]]]),
         ]];
