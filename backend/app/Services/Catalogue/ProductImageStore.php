@@ -33,17 +33,14 @@ class ProductImageStore
         }
     }
 
-    /** The address of a stored picture; addresses given as such pass through. */
+    /** The address of a picture stored here; any other value (an address, "default.png") passes through. */
     public function url(?string $stored): ?string
     {
         if ($stored === null || $stored === '') {
             return null;
         }
-        if (preg_match('#^(https?:|data:)#i', $stored)) {
-            return $stored;
-        }
 
-        return url('api/produits/images/'.basename($stored));
+        return str_starts_with($stored, self::FOLDER.'/') ? url('api/produits/images/'.basename($stored)) : $stored;
     }
 
     /** Full path of a served file name, or null when it is not one of ours. */

@@ -1,0 +1,46 @@
+<?php
+
+namespace Tests\Feature\Catalogue;
+
+use App\Models\Categorie;
+use Tests\TestCase;
+
+class CategorieTest extends TestCase
+{
+    public function test_categories_are_kept_per_boutique(): void
+    {
+        $boutique = $this->boutique();
+        $gestionnaire = $this->staff('gestionnaire', $boutique);
+
+        $id = $this->api('POST', 'categories', $gestionnaire, $boutique, [
+            'id' => null, 'nom' => 'Boissons', 'description' => 'Rayon frais', 'boutique_id' => 999, 'created_at' => null,
+        ])->assertCreated()->assertJsonPath('categorie.boutique_id', $boutique->id)->json('categorie.id');
+
+        $this->api('PUT', "categories/$id", $gestionnaire, $boutique, ['nom' => 'Boissons fraîches', 'description' => null])
+            ->assertOk()->assertJsonPath('categorie.nom', 'Boissons fraîches');
+        $this->api('GET', "categories/$id", $gestionnaire, $boutique)->assertOk()->assertJsonPath('description', null);
+        $this->api('GET', 'categories', $this->owner(), $this->boutique())->assertExactJson([]);
+        $this->api('GET', "categories/$id", $this->owner(), $this->boutique())->assertNotFound();
+
+        $this->api('DELETE', "categories/$id", $gestionnaire, $boutique)->assertOk();
+        $this->api('GET', 'categories', $gestionnaire, $boutique)->assertExactJson([]);
+    }
+
+    public function test_a_category_sent_twice_from_the_offline_queue_is_created_once(): void
+    {
+        $boutique = $this->boutique();
+        $body = ['nom' => 'Épicerie', 'offline_id' => 'off_cat_1765000000000_abcde'];
+
+        $first = $this->api('POST', 'categories', $this->owner(), $boutique, $body)->json('categorie.id');
+        $second = $this->api('POST', 'categories', $this->owner(), $boutique, $body)->json('categorie.id');
+
+        $this->assertSame($first, $second);
+        $this->assertSame(1, Categorie::query()->count());
+    }
+
+    public function test_a_name_is_required(): void
+    {
+        $this->api('POST', 'categories', $this->owner(), $this->boutique(), ['nom' => ' '])
+            ->assertStatus(422)->assertJsonPath('errors.nom.0', 'Le champ nom est obligatoire.');
+    }
+}
