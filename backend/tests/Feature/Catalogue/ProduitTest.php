@@ -123,6 +123,14 @@ class ProduitTest extends TestCase
             ->assertJsonPath('produit.prix_master', 4500);
     }
 
+    public function test_a_product_sent_back_whole_as_json_keeps_its_picture(): void
+    {
+        $produit = $this->createProduit([], UploadedFile::fake()->image('photo.png', 40, 40));
+
+        $this->api('PUT', 'produits/'.$produit['id'], $this->gestionnaire, $this->boutique, ['nom' => 'Marteau arrache-clou'] + $produit)
+            ->assertOk()->assertJsonPath('produit.nom', 'Marteau arrache-clou')->assertJsonPath('produit.image', $produit['image']);
+    }
+
     public function test_bin_and_restore_with_a_quantity(): void
     {
         $produit = $this->createProduit();

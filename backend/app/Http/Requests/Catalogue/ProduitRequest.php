@@ -36,9 +36,17 @@ class ProduitRequest extends FormRequest
         ];
     }
 
-    /** `config` travels as JSON text in a multipart form; text that is not a JSON object fails `array`. */
+    /**
+     * `config` travels as JSON text in a multipart form; text that is not a
+     * JSON object fails `array`. A product sent back whole as JSON carries its
+     * picture's address in `image`: only an uploaded file replaces the picture.
+     */
     protected function prepareForValidation(): void
     {
+        if (!$this->hasFile('image')) {
+            $this->request->remove('image');
+            $this->json()->remove('image');
+        }
         $config = $this->input('config');
         if (is_string($config)) {
             $decoded = json_decode($config, true);
