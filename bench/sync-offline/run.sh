@@ -10,6 +10,12 @@ root="$(cd "$here/../.." && pwd)"
 count="${SALES:-1000}"
 base="http://127.0.0.1:8001/api"
 
+# The backend port is fixed: take turns with the end-to-end tests, which use it too.
+exec 9>"${TMPDIR:-/tmp}/korvel-e2e.lock"
+if ! flock -n 9; then
+  echo "Des tests de bout en bout utilisent le port 8001 : attente de leur fin"
+  flock 9
+fi
 if curl -s -o /dev/null --max-time 1 "$base/login"; then
   echo "Le port 8001 est déjà occupé : arrêtez le serveur qui l'utilise avant la mesure." >&2
   exit 1

@@ -16,10 +16,18 @@ class CustomerResolver
     /** Names the counter screens send when nothing was typed. */
     private const PLACEHOLDERS = ['anonyme', 'client de passage', 'session pompe', 'client vetement'];
 
+    /** No name, or the placeholder a counter screen sends when none was typed. */
+    public static function isWalkIn(?string $nom): bool
+    {
+        $nom = trim((string) $nom);
+
+        return $nom === '' || in_array(mb_strtolower($nom), self::PLACEHOLDERS, true);
+    }
+
     public function resolve(Boutique $boutique, ?string $nom, ?string $telephone, ?string $adresse): ?Client
     {
         $nom = trim((string) $nom);
-        $anonyme = $nom === '' || in_array(mb_strtolower($nom), self::PLACEHOLDERS, true);
+        $anonyme = self::isWalkIn($nom);
         $digits = preg_replace('/[\s.\-]/', '', (string) $telephone);
 
         if ($digits !== '') {

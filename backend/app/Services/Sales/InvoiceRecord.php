@@ -27,7 +27,8 @@ class InvoiceRecord
                 'surplus' => $ligne->surplus,
                 'remise' => $ligne->remise,
             ])->values()->all(),
-            'nomClient' => $vente->client?->nom ?? $vente->client_nom,
+            // A walk-in customer shows as such on the documents, not as "ANONYME".
+            'nomClient' => $vente->client?->nom ?? (CustomerResolver::isWalkIn($vente->client_nom) ? null : $vente->client_nom),
             'numeroClient' => $vente->client_numero ?: $vente->client?->telephone,
             'adresseClient' => $vente->adresse ?: $vente->client?->adresse,
             'dateFacture' => ($vente->facture?->date_facture ?? $vente->date_vente)?->toIso8601String(),

@@ -156,6 +156,7 @@ class VenteTest extends TestCase
 
         $this->assertSame($expected, Vente::query()->findOrFail($venteId)->client?->nom);
         $this->assertSame($clients, Client::query()->count());
+        $this->api('GET', "facture/$venteId", $this->vendeur, $this->boutique)->assertJsonPath('0.nomClient', $expected);
     }
 
     public function customers(): array
