@@ -1,0 +1,255 @@
+"""Launch-to-load time and PSS of the process tree: desktop host vs Chromium --app.
+
+Both show the same built interface (dist/front-boutique/browser) in a 1340x840 window on one
+Xvfb. The host serves it from its packed table; Chromium loads it from a loopback HTTP server.
+"Loaded" is the page's load event: the host's "Page chargée" log line, Chromium's
+performance.timing.loadEventEnd read through its DevTools pipe. Memory is the sum of
+Proportional Set Size over the launched process and all its descendants, 3 s after load.
+"""
+
+import argparse
+import fcntl
+import functools
+import http.server
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+HOST = ROOT / "build" / "host" / "korvel-vezav"
+UI = ROOT / "dist" / "front-boutique" / "browser"
+CHROMIUM = Path("/usr/bin/chromium")
+CHROMIUM_FLAGS = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync"]
+# Xvfb has no GPU: WebKit then composites with software GL, which Chromium's --disable-gpu
+# avoids. The host is also measured with compositing off to compare like with like.
+NO_COMPOSITING = {"WEBKIT_DISABLE_COMPOSITING_MODE": "1"}
+SETTLE_SECONDS = 3
+TIMEOUT = 120
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1600x1000x24",
+                             "-nolisten", "tcp"], pass_fds=[write_fd],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        return xvfb, ":" + pipe.readline().strip()
+
+
+def descendants(pid):
+    children = {}
+    for entry in Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                ppid = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(ppid, []).append(int(entry.name))
+    tree, todo = [], [pid]
+    while todo:
+        current = todo.pop()
+        tree.append(current)
+        todo.extend(children.get(current, []))
+    return tree
+
+
+def pss_kib(pid):
+    total = 0
+    for p in descendants(pid):
+        try:
+            for line in Path(f"/proc/{p}/smaps_rollup").read_text().splitlines():
+                if line.startswith("Pss:"):
+                    total += int(line.split()[1])
+        except OSError:
+            pass
+    return total
+
+
+def isolated_env(display, home):
+    env = dict(os.environ)
+    for name in ("HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "TMPDIR"):
+        env.pop(name, None)
+    env.update({"DISPLAY": display, "HOME": str(home), "TMPDIR": str(home), "NO_AT_BRIDGE": "1"})
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    return env
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def measure_host(display, extra_env=None):
+    home = Path(tempfile.mkdtemp(prefix="korvel-bench-host-"))
+    log = home / "stdout.txt"
+    env = isolated_env(display, home)
+    env.update(extra_env or {})
+    try:
+        with open(log, "wb") as out:
+            t0 = time.time()
+            process = subprocess.Popen([str(HOST)], env=env, stdout=out,
+                                       stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + TIMEOUT
+        while "Page chargée" not in log.read_text(errors="replace"):
+            if time.monotonic() > deadline or process.poll() is not None:
+                raise RuntimeError("l'hôte n'a pas chargé sa page")
+            time.sleep(0.005)
+        loaded_ms = (time.time() - t0) * 1000
+        time.sleep(SETTLE_SECONDS)
+        memory = pss_kib(process.pid)
+        stop(process)
+        return loaded_ms, memory
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class DevToolsPipe:
+    """Chromium's DevTools protocol over --remote-debugging-pipe (fd 3 in, fd 4 out)."""
+
+    def __init__(self, to_browser, from_browser):
+        self.to_browser, self.from_browser = to_browser, from_browser
+        self.next_id, self.buffer = 0, b""
+
+    def call(self, method, params=None, session=None):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        while True:
+            while b"\0" not in self.buffer:
+                chunk = os.read(self.from_browser, 65536)
+                if not chunk:
+                    raise RuntimeError("Chromium a fermé son canal DevTools")
+                self.buffer += chunk
+            raw, self.buffer = self.buffer.split(b"\0", 1)
+            reply = json.loads(raw)
+            if reply.get("id") == self.next_id:
+                return reply.get("result", {})
+
+
+def measure_chromium(display, url, size):
+    home = Path(tempfile.mkdtemp(prefix="korvel-bench-chromium-"))
+    to_browser_r, to_browser_w = os.pipe()
+    from_browser_r, from_browser_w = os.pipe()
+    try:
+        args = [str(CHROMIUM), f"--app={url}", f"--user-data-dir={home / 'profile'}",
+                f"--window-size={size[0]},{size[1]}", "--remote-debugging-pipe", *CHROMIUM_FLAGS]
+
+        def wire_pipes():
+            # Move both ends out of the way first: either may already sit on fd 3 or 4.
+            high_in = fcntl.fcntl(to_browser_r, fcntl.F_DUPFD, 10)
+            high_out = fcntl.fcntl(from_browser_w, fcntl.F_DUPFD, 10)
+            os.dup2(high_in, 3)
+            os.dup2(high_out, 4)
+
+        t0 = time.time()
+        process = subprocess.Popen(args, env=isolated_env(display, home), preexec_fn=wire_pipes,
+                                   pass_fds=(3, 4),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        devtools = DevToolsPipe(to_browser_w, from_browser_r)
+        deadline = time.monotonic() + TIMEOUT
+        session, load_end = None, 0
+        while not load_end:
+            if time.monotonic() > deadline:
+                raise RuntimeError("Chromium n'a pas chargé sa page")
+            if session is None:
+                pages = [t for t in devtools.call("Target.getTargets")["targetInfos"] if t["type"] == "page"]
+                if pages:
+                    session = devtools.call("Target.attachToTarget",
+                                            {"targetId": pages[0]["targetId"], "flatten": True})["sessionId"]
+            if session is not None:
+                result = devtools.call("Runtime.evaluate",
+                                       {"expression": "performance.timing.loadEventEnd"}, session)
+                load_end = result.get("result", {}).get("value", 0) or 0
+            if not load_end:
+                time.sleep(0.01)
+        loaded_ms = load_end - t0 * 1000
+        time.sleep(SETTLE_SECONDS)
+        memory = pss_kib(process.pid)
+        os.close(to_browser_w)
+        os.close(from_browser_r)
+        stop(process)
+        return loaded_ms, memory
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve_ui():
+    handler = functools.partial(QuietHandler, directory=str(UI))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+def packed_interface():
+    manifest = ROOT / "build" / "host" / "assets_ui" / "manifest.txt"
+    return manifest.read_text().splitlines()[0] if manifest.exists() else "?"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--runs", type=int, default=5)
+    options = parser.parse_args()
+    for needed in (HOST, UI / "index.html", CHROMIUM):
+        if not needed.exists():
+            sys.exit(f"Introuvable : {needed} (lancez make build)")
+    if Path(packed_interface()) != UI:
+        print(f"Attention : l'hôte contient {packed_interface()}, pas {UI}")
+
+    xvfb, display = start_xvfb()
+    server, url = serve_ui()
+    try:
+        version = subprocess.run([str(CHROMIUM), "--version"], capture_output=True, text=True).stdout.strip()
+        measure_host(display)  # warm the file cache for both
+        measure_chromium(display, url, (1340, 840))
+        host, host_no_gl, chromium = [], [], []
+        for _ in range(options.runs):
+            host.append(measure_host(display))
+            host_no_gl.append(measure_host(display, NO_COMPOSITING))
+            chromium.append(measure_chromium(display, url, (1340, 840)))
+    finally:
+        server.shutdown()
+        xvfb.terminate()
+        xvfb.wait()
+
+    def summary(samples):
+        times = [t for t, _ in samples]
+        memory = [m / 1024 for _, m in samples]
+        return (statistics.median(times), min(times), max(times), statistics.median(memory),
+                min(memory), max(memory))
+
+    print(f"Interface : {UI} ({sum(1 for p in UI.rglob('*') if p.is_file())} fichiers)")
+    print(f"Comparé à : {version} --app, drapeaux {' '.join(CHROMIUM_FLAGS)}")
+    print(f"Mesures : médiane (min–max) sur {options.runs} lancements, après un lancement d'échauffement")
+    print(f"{'':26}{'lancement → page chargée':>30}{'PSS de l’arbre de processus':>36}")
+    rows = (("Hôte korvel-vezav", host), ("Hôte, sans composition", host_no_gl),
+            ("Chromium --app", chromium))
+    for name, samples in rows:
+        t, t_lo, t_hi, m, m_lo, m_hi = summary(samples)
+        print(f"{name:26}{t:>10.0f} ms ({t_lo:.0f}–{t_hi:.0f})"
+              f"{m:>18.1f} Mio ({m_lo:.1f}–{m_hi:.1f})")
+
+
+if __name__ == "__main__":
+    main()
