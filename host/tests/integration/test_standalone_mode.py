@@ -126,6 +126,25 @@ class StandaloneMode(unittest.TestCase):
             self.assertIn(f"\nPHPRC {area}\n", call)
         self.assertEqual(run.stop(), 0)
 
+    def test_php_that_cannot_be_launched_leaves_the_slot_empty(self):
+        def layout(install):
+            fixture_backend(install)
+            php = bundled_failing_php(install) / "php"
+            php.chmod(0o644)  # present, but not executable
+
+        run = self.start(layout)
+        php = run.install / "php" / "linux" / "php"
+        run.wait_page_loaded()
+        wait_for(lambda: "Erreur lors du lancement de artisan" in run.temp_log(), 60, "échec d'artisan")
+        messages = startup_messages(run.temp_log())
+        launch_error = "ERREUR: Impossible de lancer le serveur PHP: Permission denied (os error 13)"
+        self.assertEqual(messages[messages.index(f'Binaire PHP détecté: "{php}"') + 2], launch_error)
+        self.assertNotIn("Serveur PHP écoute avec succès sur 127.0.0.1:8001.", messages)
+        self.assertFalse(any(m.startswith("Avertissement") for m in messages), "pas d'attente")
+        self.assertIn("Erreur lors du lancement de artisan: Permission denied (os error 13)", messages)
+        self.assertEqual(run.stop(), 0)
+        self.assertNotIn("Arrêt du serveur PHP embarqué", run.stdout())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -26,6 +26,7 @@ namespace {
 // One append call per line: lines from the two writer threads never interleave.
 void append_line(const fs::path& file, const std::string& line) {
   if (std::FILE* f = std::fopen(file.c_str(), "ab")) {
+    std::setvbuf(f, nullptr, _IONBF, 0);  // no buffer: the whole line goes out in one write
     std::fwrite(line.data(), 1, line.size(), f);
     std::fclose(f);
   }
