@@ -5,14 +5,13 @@ namespace Database\Seeders;
 use App\Models\Boutique;
 use App\Models\Categorie;
 use App\Models\Client;
-use App\Models\DetailVente;
-use App\Models\Facture;
-use App\Models\MouvementStock;
 use App\Models\Nature;
 use App\Models\Produit;
-use App\Models\Stock;
 use App\Models\User;
-use App\Models\Vente;
+use App\Services\Sales\SaleService;
+use App\Services\Stock\MouvementType;
+use App\Services\Stock\StockChange;
+use App\Services\Stock\StockService;
 use Illuminate\Database\Seeder;
 use Illuminate\Support\Carbon;
 use Illuminate\Support\Facades\DB;
@@ -225,25 +224,10 @@ class DemoSeeder extends Seeder
                     'quantite' => $quantite,
                     'config' => $config,
                 ]);
-                Stock::query()->create([
-                    'produit_id' => $produit->id,
-                    'boutique_id' => $boutique->id,
-                    'quantite' => $quantite,
-                    'prix_vente' => $detail,
-                    'prix_achat' => $achat,
-                    'date_reapprovisionnement' => now()->subDays(10),
-                ]);
-                MouvementStock::query()->create([
-                    'boutique_id' => $boutique->id,
-                    'produit_id' => $produit->id,
-                    'type' => 'ajout',
-                    'quantite' => $quantite,
-                    'stock_avant' => 0,
-                    'stock_apres' => $quantite,
-                    'prix_achat' => $achat,
-                    'description' => 'Stock initial',
-                    'date' => now()->subDays(10),
-                ]);
+                $stock = app(StockService::class)->stockOf($produit, $boutique);
+                $stock->update(['prix_vente' => $detail, 'prix_achat' => $achat]);
+                app(StockService::class)->move($produit, $boutique, $quantite, MouvementType::AJOUT,
+                    new StockChange(null, 'Stock initial', null, now()->subDays(10)));
             }
         }
     }
@@ -272,66 +256,21 @@ class DemoSeeder extends Seeder
         }
     }
 
+    /** Recorded the way the counter records them, so stock, movements and invoices agree. */
     private function sale(Boutique $boutique, ?User $seller, ?Client $client, $produits, array $lines, string $moyen, float $avance, Carbon $date): void
     {
-        $total = 0;
-        foreach ($lines as [$reference, $quantite]) {
-            $total += $produits[$reference]->prix_detail * $quantite;
-        }
         $credit = $moyen === 'credit';
-        $vente = Vente::query()->create([
-            'boutique_id' => $boutique->id,
-            'user_id' => $seller?->id,
-            'client_id' => $client?->id,
-            'client_nom' => $client?->nom ?? 'ANONYME',
+        $total = array_sum(array_map(fn (array $line) => $produits[$line[0]]->prix_detail * $line[1], $lines));
+        app(SaleService::class)->record([
+            'produits' => array_map(fn (array $line) => ['id' => $produits[$line[0]]->id, 'quantite' => $line[1]], $lines),
+            'client_nom' => $client?->nom,
             'client_numero' => $client?->telephone,
             'adresse' => $client?->adresse,
-            'date_vente' => $date,
-            'date_echeance' => $credit ? $date->copy()->addDays(30) : null,
-            'montant_total' => $total,
-            'montant_avance' => $credit ? $avance : $total,
-            'montant_restant' => $credit ? $total - $avance : 0,
-            'montant_recu' => $credit ? $avance : $total,
+            'date' => $date->toDateTimeString(),
             'type_paiement' => $credit ? 'credit' : 'contant',
             'moyen_paiement' => $moyen,
-            'statut' => $credit ? Vente::STATUT_CREDIT : Vente::STATUT_PAYEE,
-        ]);
-        foreach ($lines as [$reference, $quantite]) {
-            $produit = $produits[$reference];
-            $montant = $produit->prix_detail * $quantite;
-            DetailVente::query()->create([
-                'vente_id' => $vente->id,
-                'boutique_id' => $boutique->id,
-                'produit_id' => $produit->id,
-                'quantite' => $quantite,
-                'prix_unitaire' => $produit->prix_detail,
-                'prix_base' => $produit->prix_detail,
-                'prix_achat' => $produit->prix_achat,
-                'montant' => $produit->prix_detail,
-                'montant_total' => $montant,
-                'montant_paye' => $credit ? 0 : $montant,
-            ]);
-            $stock = Stock::query()->where('produit_id', $produit->id)->where('boutique_id', $boutique->id)->first();
-            MouvementStock::query()->create([
-                'boutique_id' => $boutique->id,
-                'produit_id' => $produit->id,
-                'user_id' => $seller?->id,
-                'vente_id' => $vente->id,
-                'type' => 'vente',
-                'quantite' => -$quantite,
-                'stock_avant' => $stock->quantite,
-                'stock_apres' => $stock->quantite - $quantite,
-                'description' => 'Vente #'.$vente->id,
-                'date' => $date,
-            ]);
-            $stock->decrement('quantite', $quantite);
-        }
-        Facture::query()->create([
-            'vente_id' => $vente->id,
-            'boutique_id' => $boutique->id,
-            'numero' => Facture::numberFor($vente),
-            'date_facture' => $date,
-            'montant_total' => $total,
-        ]);
+            'montant_avance' => $avance,
+            'montant_recu' => $credit ? $avance : $total,
+        ], $boutique, $seller ?? User::query()->where('role', 'admin')->orderBy('id')->firstOrFail());
     }
 }
