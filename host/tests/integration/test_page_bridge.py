@@ -27,6 +27,7 @@ class PageAndBridge(unittest.TestCase):
         self.assertTrue(result["accueilIsIndex"], "/accueil sert /index.html")
         self.assertIn("Vérification de mise à jour impossible", result["check"]["error"])
         self.assertTrue(result["stayed"], "la page reste sur l'origine de l'application")
+        self.assertEqual(result["popup"], "fenetre-ouverte", "window.open() d'un document de l'application")
 
         # The page closes its window last: that is an exit request, and the process ends.
         self.assertEqual(run.wait_exit(), 0)

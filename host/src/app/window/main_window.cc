@@ -18,7 +18,7 @@ bool is_external_link(const std::string& uri) {
 namespace {
 
 bool stays_in_app(const std::string& uri) {
-  return uri.starts_with(kAssetOrigin) || uri == "about:blank" ||
+  return uri.starts_with(kAssetOrigin) || uri.empty() || uri == "about:blank" ||
          uri.starts_with(std::string("blob:") + kAssetOrigin);
 }
 
@@ -46,7 +46,7 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(navigation);
   const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_in_app(uri)) return FALSE;
+  if (stays_in_app(uri)) return FALSE;
   if (is_external_link(uri)) {
     open_externally(uri);
   } else {
@@ -54,6 +54,40 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   }
   webkit_policy_decision_ignore(decision);
   return TRUE;
+}
+
+void watch(WebKitWebView* view);
+
+void show_popup(WebKitWebView* popup, gpointer) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 900, 700);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(popup));
+  g_object_bind_property(popup, "title", window, "title", G_BINDING_DEFAULT);
+  gtk_widget_show_all(window);
+}
+
+void close_popup(WebKitWebView* popup, gpointer) {
+  gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(popup)));
+}
+
+// window.open() inside the application (printing a generated PDF, a ticket) gets a window of
+// its own, bound by the same navigation rules; anything else goes to the system's handler.
+GtkWidget* create_popup(WebKitWebView* view, WebKitNavigationAction* action, gpointer) {
+  const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (!stays_in_app(uri)) {
+    if (is_external_link(uri)) open_externally(uri);
+    return nullptr;
+  }
+  auto* popup = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(view));
+  watch(popup);
+  g_signal_connect(popup, "ready-to-show", G_CALLBACK(show_popup), nullptr);
+  g_signal_connect(popup, "close", G_CALLBACK(close_popup), nullptr);
+  return GTK_WIDGET(popup);
+}
+
+void watch(WebKitWebView* view) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(create_popup), nullptr);
 }
 
 void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
@@ -102,10 +136,13 @@ MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge) {
 
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+  // Printing opens the generated PDF with window.open() after an asynchronous request, which
+  // is no longer inside the user's click.
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
 
   bridge.attach(view_);
-  g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+  watch(view_);
   g_signal_connect(view_, "load-changed", G_CALLBACK(load_changed), nullptr);
 
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
