@@ -3,5 +3,11 @@
 # backend, both started by the Playwright harness on loopback with a throw-away data area.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f dist/front-boutique/browser/index.html ] || scripts/build-ui.sh
+scripts/build-ui.sh
+# The backend and page ports are fixed: runs on one machine take turns.
+exec 9>"${TMPDIR:-/tmp}/korvel-e2e.lock"
+if ! flock -n 9; then
+  echo "Une autre exécution des tests de bout en bout est en cours : attente de sa fin"
+  flock 9
+fi
 nice npx playwright test "$@"

@@ -70,6 +70,11 @@ export class DesktopHostService {
     return this.invoke('plugin:window|unmaximize');
   }
 
+  /** Lets the user move the window by the title bar (the host has no system title bar). */
+  startDragging(): Promise<void> {
+    return this.invoke('plugin:window|start_dragging');
+  }
+
   close(): Promise<void> {
     return this.invoke('plugin:window|close');
   }

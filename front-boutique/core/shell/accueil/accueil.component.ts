@@ -389,6 +389,17 @@ export class AccueilComponent implements OnInit {
     }
   }
 
+  /** Pressing on an empty part of the title bar drags the window; a double click maximises it. */
+  protected titleBarPress(event: MouseEvent): void {
+    if (!this.desktop || event.button !== 0 || this.isInteractive(event.target)) return;
+    if (event.detail === 2) void this.toggleMaximize();
+    else this.host.startDragging().catch(() => undefined);
+  }
+
+  private isInteractive(target: EventTarget | null): boolean {
+    return target instanceof Element && !!target.closest('button, a, input, nav, .kv-popup, .kv-boutique-badge');
+  }
+
   protected minimizeWindow(): void {
     this.host.minimize().catch(() => undefined);
   }
