@@ -21,7 +21,10 @@ async function stockOf(page: Page, request: APIRequestContext, reference: string
   }));
   const reply = await request.get(`${API}/produits`, { headers });
   expect(reply.ok()).toBeTruthy();
-  const produits = (await reply.json()) as Array<{ reference: string; stock?: { quantite?: number } }>;
+  const produits = (await reply.json()) as Array<{
+    reference: string;
+    stock?: { quantite?: number };
+  }>;
   return Number(produits.find((p) => p.reference === reference)?.stock?.quantite ?? NaN);
 }
 
@@ -46,14 +49,22 @@ test.describe('point de vente', () => {
     await openPointOfSale(page);
 
     await row(page, 'Sucre en poudre 1kg').click();
-    await expect(page.locator('.toast-message', { hasText: 'Sucre en poudre 1kg ajouté au panier' })).toBeVisible();
+    await expect(
+      page.locator('.toast-message', {
+        hasText: 'Sucre en poudre 1kg ajouté au panier',
+      }),
+    ).toBeVisible();
     await row(page, 'Savon de Marseille').click();
 
     // A scanner types fast outside any field and ends with Enter.
     await page.locator('.kv-pos-header h1').click();
     await page.keyboard.type('HUI-1L', { delay: 15 });
     await page.keyboard.press('Enter');
-    await expect(page.locator('.toast-message', { hasText: "Scanné : Huile d'arachide 1L" })).toBeVisible();
+    await expect(
+      page.locator('.toast-message', {
+        hasText: "Scanné : Huile d'arachide 1L",
+      }),
+    ).toBeVisible();
     await expect(page.locator('.kv-cart-count')).toHaveText('3');
 
     // Typing the same code in the search box filters instead of scanning.
@@ -95,7 +106,7 @@ test.describe('point de vente', () => {
     expect(head).toBe('%PDF-');
   });
 
-  test("vend pendant que le backend est injoignable, puis synchronise une seule fois", async ({ page, request }) => {
+  test('vend pendant que le backend est injoignable, puis synchronise une seule fois', async ({ page, request }) => {
     await openPointOfSale(page);
     const before = await stockOf(page, request, 'SAV-MAR');
 
@@ -104,7 +115,11 @@ test.describe('point de vente', () => {
     await row(page, 'Savon de Marseille').click();
     await page.keyboard.press('F3');
     await page.getByRole('button', { name: /Valider la Transaction/ }).click();
-    await expect(page.locator('.toast-message', { hasText: 'Vente enregistrée en local (mode hors-ligne)' })).toBeVisible();
+    await expect(
+      page.locator('.toast-message', {
+        hasText: 'Vente enregistrée en local (mode hors-ligne)',
+      }),
+    ).toBeVisible();
     await expect(row(page, 'Savon de Marseille')).toContainText(`${before - 1} en stock`);
     await expect(page.locator('.kv-sync')).toContainText('1 élément(s) à synchroniser');
     const queued = await queuedSales(page);
@@ -114,7 +129,11 @@ test.describe('point de vente', () => {
     // The backend answers again.
     await page.unroute(`${API}/**`);
     await page.locator('.kv-sync').click();
-    await expect(page.locator('.toast-message', { hasText: '1 vente(s) synchronisé(s) avec succès avec le serveur !' })).toBeVisible();
+    await expect(
+      page.locator('.toast-message', {
+        hasText: '1 vente(s) synchronisé(s) avec succès avec le serveur !',
+      }),
+    ).toBeVisible();
     await expect(page.locator('.kv-sync')).toHaveCount(0);
     expect(await queuedSales(page)).toHaveLength(0);
     expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
@@ -125,7 +144,10 @@ test.describe('point de vente', () => {
       'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
       Accept: 'application/json',
     }));
-    const replay = await request.post(`${API}/ventes/sync-offline`, { headers, data: { ventes: queued } });
+    const replay = await request.post(`${API}/ventes/sync-offline`, {
+      headers,
+      data: { ventes: queued },
+    });
     expect(replay.ok()).toBeTruthy();
     expect((await replay.json()).synced.map((s: { offline_id: string }) => s.offline_id)).toEqual([queued[0]['offline_id']]);
     expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);

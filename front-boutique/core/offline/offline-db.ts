@@ -17,13 +17,7 @@ export interface OfflineSchema extends DBSchema {
 }
 
 export type OfflineStoreName =
-  | 'produits'
-  | 'categories'
-  | 'clients'
-  | 'ventes_queue'
-  | 'produits_queue'
-  | 'categories_queue'
-  | 'generic_cache';
+  'produits' | 'categories' | 'clients' | 'ventes_queue' | 'produits_queue' | 'categories_queue' | 'generic_cache';
 
 const STORES: ReadonlyArray<[OfflineStoreName, string]> = [
   ['produits', 'id'],

@@ -21,9 +21,20 @@ beforeEach(() => {
   network.isOnline = true;
   TestBed.configureTestingModule({
     providers: [
-      { provide: ToastrService, useValue: { success: vi.fn(), info: vi.fn(), warning: vi.fn(), error: vi.fn() } },
+      {
+        provide: ToastrService,
+        useValue: {
+          success: vi.fn(),
+          info: vi.fn(),
+          warning: vi.fn(),
+          error: vi.fn(),
+        },
+      },
       { provide: NetworkService, useValue: network },
-      { provide: OfflineSyncService, useValue: { refreshPendingCount: vi.fn(async () => 0) } },
+      {
+        provide: OfflineSyncService,
+        useValue: { refreshPendingCount: vi.fn(async () => 0) },
+      },
     ],
   });
   fallback = TestBed.inject(OfflineFallbackService);

@@ -1,9 +1,10 @@
-import { Injectable, inject } from '@angular/core';
+import { Injectable, NgZone, inject } from '@angular/core';
 import { Observable, catchError, defer, from, map, of, switchMap } from 'rxjs';
 import { OfflineRecord } from './offline-db';
 import { NetworkService } from './network.service';
 import { OfflineStorageService, OfflineProduitInput } from './offline-storage.service';
 import { OfflineSyncService } from './offline-sync.service';
+import { inZone } from './in-zone';
 import { mergePendingVentes } from './pending-history';
 
 export type ReadKind = 'products' | 'categories' | 'customers' | 'history' | 'other';
@@ -47,6 +48,7 @@ export class OfflineFallbackService {
   private readonly storage = inject(OfflineStorageService);
   private readonly network = inject(NetworkService);
   private readonly sync = inject(OfflineSyncService);
+  private readonly zone = inject(NgZone);
 
   private unreachable(err: unknown): boolean {
     return statusOf(err) === 0 || !this.network.isOnline;
@@ -58,12 +60,13 @@ export class OfflineFallbackService {
       map((reply): Outcome<T> => ({ ok: true, reply })),
       catchError((error) => of<Outcome<T>>({ ok: false, error })),
       switchMap((o) => from(o.ok ? onReply(o.reply) : onFailure(o.error))),
+      inZone(this.zone),
     );
   }
 
   getAll<T>(url: string, request: Observable<T>): Observable<T> {
     const kind = readKind(url);
-    if (!this.network.isOnline) return defer(() => this.localList(kind, url, null)) as Observable<T>;
+    if (!this.network.isOnline) return defer(() => this.localList(kind, url, null) as Promise<T>).pipe(inZone(this.zone));
     return this.settle(
       request,
       (reply) => this.keepList(kind, url, reply) as Promise<T>,
@@ -122,7 +125,8 @@ export class OfflineFallbackService {
     const key = `${url}/${id}`;
     const isProduct = url.includes('/produits');
     if (!this.network.isOnline) {
-      return defer(() => (isProduct ? this.storage.getProduitById(String(id)) : this.storage.getGenericCache(key))) as Observable<T>;
+      const local = () => (isProduct ? this.storage.getProduitById(String(id)) : this.storage.getGenericCache(key)) as Promise<T>;
+      return defer(local).pipe(inZone(this.zone));
     }
     return this.settle(
       request,
@@ -146,7 +150,7 @@ export class OfflineFallbackService {
   /** Reads by year, day, interval or limit: the last reply of the same address stands in. */
   getCached<T>(url: string, request: Observable<T>, empty: unknown): Observable<T> {
     const local = async () => ((await this.storage.getGenericCache<T>(url)) ?? empty) as T;
-    if (!this.network.isOnline) return defer(local);
+    if (!this.network.isOnline) return defer(local).pipe(inZone(this.zone));
     return this.settle(
       request,
       async (reply) => {
@@ -164,7 +168,7 @@ export class OfflineFallbackService {
     const kind = writeKind(url);
     if (kind === 'other') return request;
     const record = () => this.recordOffline(kind, body) as Promise<T>;
-    if (!this.network.isOnline) return defer(record);
+    if (!this.network.isOnline) return defer(record).pipe(inZone(this.zone));
     return this.settle(
       request,
       async (reply) => reply,
@@ -207,8 +211,7 @@ export class OfflineFallbackService {
     return {
       ...produit,
       is_offline: true,
-      message:
-        'Produit enregistré en mode hors-ligne. Il est immédiatement disponible et sera synchronisé dès le retour de la connexion.',
+      message: 'Produit enregistré en mode hors-ligne. Il est immédiatement disponible et sera synchronisé dès le retour de la connexion.',
     };
   }
 

@@ -14,7 +14,14 @@ beforeEach(() => {
 
 describe('offline product store', () => {
   it('never takes the local stock below 0', async () => {
-    await store.cacheProduits([{ id: 5, nom: 'Savon', quantite: 2, stock: { quantite: 2, prix_vente: 500 } }]);
+    await store.cacheProduits([
+      {
+        id: 5,
+        nom: 'Savon',
+        quantite: 2,
+        stock: { quantite: 2, prix_vente: 500 },
+      },
+    ]);
     await store.updateLocalStock(5, 3);
     const [p] = await store.getProduits();
     expect(p['stock'].quantite).toBe(0);
@@ -33,7 +40,12 @@ describe('offline product store', () => {
   });
 
   it('keeps products created offline through a refresh, lists them first, and tracks their stock in the queue', async () => {
-    const offline = await store.queueOfflineProduit({ nom: 'Nouveau', quantite: '3', prix_vente: '1200', categorie_id: '1' });
+    const offline = await store.queueOfflineProduit({
+      nom: 'Nouveau',
+      quantite: '3',
+      prix_vente: '1200',
+      categorie_id: '1',
+    });
     await store.cacheProduits([
       { id: 2, nom: 'Ancien', stock: { quantite: 1 } },
       { id: 30, nom: 'Récent', stock: { quantite: 1 } },
@@ -53,12 +65,22 @@ describe('offline product store', () => {
     form.append('nom', 'Lampe');
     form.append('prix_vente', '2500');
     form.append('config', '{"marque":"X"}');
-    form.append('image', new File([new Uint8Array([137, 80, 78, 71])], 'l.png', { type: 'image/png' }));
+    form.append(
+      'image',
+      new File([new Uint8Array([137, 80, 78, 71])], 'l.png', {
+        type: 'image/png',
+      }),
+    );
     const p = await store.queueOfflineProduit(form);
     expect(p['image']).toMatch(/^data:image\/png;base64,/);
     expect(p['config']).toEqual({ marque: 'X' });
     const [queued] = await store.getPendingProduits();
-    expect(queued['payload']).toMatchObject({ nom: 'Lampe', config: '{"marque":"X"}', categorie_id: 1, image_base64: p['image'] });
+    expect(queued['payload']).toMatchObject({
+      nom: 'Lampe',
+      config: '{"marque":"X"}',
+      categorie_id: 1,
+      image_base64: p['image'],
+    });
   });
 });
 
@@ -76,19 +98,30 @@ describe('boutique scoping', () => {
     localStorage.setItem('boutique_id', '2');
     expect(await store.getGenericCache('http://x/api/summary')).toBeUndefined();
     await store.setGenericCache('http://x/api/summary', { total: 2 });
-    expect(await store.getGenericCache('http://x/api/summary')).toEqual({ total: 2 });
+    expect(await store.getGenericCache('http://x/api/summary')).toEqual({
+      total: 2,
+    });
     expect(await store.getPendingCount()).toBe(0);
     localStorage.setItem('boutique_id', '1');
-    expect(await store.getGenericCache('http://x/api/summary')).toEqual({ total: 1 });
+    expect(await store.getGenericCache('http://x/api/summary')).toEqual({
+      total: 1,
+    });
   });
 });
 
 describe('id remapping after a synchronisation', () => {
   it('moves backend ids into the queued product and sale, then clears the temporary records', async () => {
     const cat = await store.queueOfflineCategorie({ nom: 'Boissons' });
-    const prod = await store.queueOfflineProduit({ nom: 'Jus', categorie_id: cat['id'], quantite: 5, prix_vente: 800 });
+    const prod = await store.queueOfflineProduit({
+      nom: 'Jus',
+      categorie_id: cat['id'],
+      quantite: 5,
+      prix_vente: 800,
+    });
     expect(prod['categorie']).toMatchObject({ id: cat['id'], nom: 'Boissons' });
-    await store.queueOfflineVente({ produits: [{ produits: { id: prod['id'], nom: 'Jus' }, quantite: 1, prix: 800 }] });
+    await store.queueOfflineVente({
+      produits: [{ produits: { id: prod['id'], nom: 'Jus' }, quantite: 1, prix: 800 }],
+    });
 
     await store.remapTempCategoryIdsInProduitsQueue(new Map([[cat['id'], 41]]));
     await store.clearSyncedCategories([cat['offline_id']], [cat['id']]);

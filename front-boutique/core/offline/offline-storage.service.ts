@@ -62,7 +62,13 @@ export class OfflineStorageService {
     try {
       const boutique = currentBoutiqueNumber();
       const db = await this.db();
-      await db.put('generic_cache', { cache_key: `${boutique}:${url}`, boutique_id: boutique, url, data, updated_at: Date.now() });
+      await db.put('generic_cache', {
+        cache_key: `${boutique}:${url}`,
+        boutique_id: boutique,
+        url,
+        data,
+        updated_at: Date.now(),
+      });
     } catch {
       // a cache write that fails only costs an offline answer later
     }
@@ -300,7 +306,11 @@ export class OfflineStorageService {
       offline_id: offlineId,
       temp_id: tempId,
       boutique_id: boutique,
-      payload: { nom: categorie['nom'], description: categorie['description'], boutique_id: boutique },
+      payload: {
+        nom: categorie['nom'],
+        description: categorie['description'],
+        boutique_id: boutique,
+      },
       categorie_obj: categorie,
       created_offline_at: now.toISOString(),
     });

@@ -13,7 +13,12 @@ import { OfflineSyncService } from './offline-sync.service';
 
 const API = EndpointCatalogue.API_URL;
 
-let toastr: { success: ReturnType<typeof vi.fn>; info: ReturnType<typeof vi.fn>; warning: ReturnType<typeof vi.fn>; error: ReturnType<typeof vi.fn> };
+let toastr: {
+  success: ReturnType<typeof vi.fn>;
+  info: ReturnType<typeof vi.fn>;
+  warning: ReturnType<typeof vi.fn>;
+  error: ReturnType<typeof vi.fn>;
+};
 let http: HttpTestingController;
 let storage: OfflineStorageService;
 let sync: OfflineSyncService;
@@ -22,13 +27,21 @@ beforeEach(() => {
   globalThis.indexedDB = new IDBFactory();
   localStorage.clear();
   localStorage.setItem('boutique_id', '3');
-  toastr = { success: vi.fn(), info: vi.fn(), warning: vi.fn(), error: vi.fn() };
+  toastr = {
+    success: vi.fn(),
+    info: vi.fn(),
+    warning: vi.fn(),
+    error: vi.fn(),
+  };
   TestBed.configureTestingModule({
     providers: [
       provideHttpClient(),
       provideHttpClientTesting(),
       { provide: ToastrService, useValue: toastr },
-      { provide: NetworkService, useValue: { isOnline: true, isOnline$: new Subject<boolean>() } },
+      {
+        provide: NetworkService,
+        useValue: { isOnline: true, isOnline$: new Subject<boolean>() },
+      },
     ],
   });
   http = TestBed.inject(HttpTestingController);
@@ -41,12 +54,24 @@ const next = (method: string, url: string) => vi.waitFor(() => http.expectOne({ 
 describe('OfflineSyncService.syncNow', () => {
   it('posts an offline category, a product in it and a sale of it with the ids the backend gave', async () => {
     const cat = await storage.queueOfflineCategorie({ nom: 'Boissons' });
-    const prod = await storage.queueOfflineProduit({ nom: 'Jus', categorie_id: cat['id'], quantite: 5, prix_vente: 800 });
-    await storage.queueOfflineVente({ produits: [{ produits: { id: prod['id'], nom: 'Jus' }, quantite: 2, prix: 800 }], montant_total: 1600 });
+    const prod = await storage.queueOfflineProduit({
+      nom: 'Jus',
+      categorie_id: cat['id'],
+      quantite: 5,
+      prix_vente: 800,
+    });
+    await storage.queueOfflineVente({
+      produits: [{ produits: { id: prod['id'], nom: 'Jus' }, quantite: 2, prix: 800 }],
+      montant_total: 1600,
+    });
 
     const done = sync.syncNow(false);
     const catReq = await next('POST', `${API}/categories`);
-    expect(catReq.request.body).toEqual({ nom: 'Boissons', description: '', boutique_id: 3 });
+    expect(catReq.request.body).toEqual({
+      nom: 'Boissons',
+      description: '',
+      boutique_id: 3,
+    });
     expect(catReq.request.headers.get('X-Boutique-Id')).toBe('3');
     catReq.flush({ id: 41 });
 
@@ -88,7 +113,10 @@ describe('OfflineSyncService.syncNow', () => {
     const done = sync.syncNow(true);
     const req = await next('POST', `${API}/ventes/sync-offline`);
     const [a, b] = req.request.body.ventes;
-    req.flush({ synced: [{ offline_id: a.offline_id }], errors: [{ offline_id: b.offline_id, message: 'Stock' }] });
+    req.flush({
+      synced: [{ offline_id: a.offline_id }],
+      errors: [{ offline_id: b.offline_id, message: 'Stock' }],
+    });
     await done;
     expect(toastr.warning).toHaveBeenCalledWith('1 vente(s) synchronisé(s), mais 1 opération(s) en attente.', 'Synchronisation Partielle');
     expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([b.offline_id]);
@@ -104,7 +132,10 @@ describe('OfflineSyncService.syncNow', () => {
   it('reports a failed sales request and keeps everything queued', async () => {
     await storage.queueOfflineVente({ produits: [] });
     const done = sync.syncNow(false);
-    (await next('POST', `${API}/ventes/sync-offline`)).flush('down', { status: 500, statusText: 'Server Error' });
+    (await next('POST', `${API}/ventes/sync-offline`)).flush('down', {
+      status: 500,
+      statusText: 'Server Error',
+    });
     await done;
     expect(toastr.error).toHaveBeenCalledWith('Échec de synchronisation avec le serveur. Nouvelle tentative ultérieure.', 'Erreur Réseau');
     expect(await storage.getPendingCount()).toBe(1);

@@ -1,5 +1,5 @@
 import { HttpClient, HttpHeaders } from '@angular/common/http';
-import { Injectable, inject } from '@angular/core';
+import { Injectable, NgZone, inject } from '@angular/core';
 import { ToastrService } from 'ngx-toastr';
 import { BehaviorSubject, filter, firstValueFrom } from 'rxjs';
 import { commonHeaders } from '../api/common-headers';
@@ -19,7 +19,9 @@ export function dataUrlToImage(dataUrl: unknown, now = Date.now()): File | null 
     const raw = base64 ? atob(match[3]) : decodeURIComponent(match[3]);
     const bytes = new Uint8Array(raw.length);
     for (let i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
-    return new File([bytes], `offline_prod_${now}.${type.split('/')[1]}`, { type });
+    return new File([bytes], `offline_prod_${now}.${type.split('/')[1]}`, {
+      type,
+    });
   } catch {
     return null;
   }
@@ -60,6 +62,7 @@ export class OfflineSyncService {
   private readonly toastr = inject(ToastrService);
   private readonly network = inject(NetworkService);
   private readonly storage = inject(OfflineStorageService);
+  private readonly zone = inject(NgZone);
 
   private readonly syncing = new BehaviorSubject<boolean>(false);
   private readonly pending = new BehaviorSubject<number>(0);
@@ -78,7 +81,7 @@ export class OfflineSyncService {
 
   async refreshPendingCount(): Promise<number> {
     const count = await this.storage.getPendingCount();
-    this.pending.next(count);
+    this.zone.run(() => this.pending.next(count));
     return count;
   }
 
@@ -93,6 +96,11 @@ export class OfflineSyncService {
     }
   }
 
+  /** Store answers come back outside Angular's zone: toasts and indicators are shown inside it. */
+  private toast(kind: 'success' | 'info' | 'warning' | 'error', message: string, title: string): void {
+    this.zone.run(() => this.toastr[kind](message, title));
+  }
+
   private headers(): HttpHeaders {
     return new HttpHeaders(commonHeaders());
   }
@@ -103,7 +111,7 @@ export class OfflineSyncService {
 
   private async run(silent: boolean): Promise<void> {
     if (!this.network.isOnline) {
-      if (!silent) this.toastr.warning('Impossible de synchroniser : vous êtes hors-ligne.', 'Mode Hors-Ligne');
+      if (!silent) this.toast('warning', 'Impossible de synchroniser : vous êtes hors-ligne.', 'Mode Hors-Ligne');
       return;
     }
     try {
@@ -114,27 +122,32 @@ export class OfflineSyncService {
       ]);
       const total = categories.length + produits.length + ventes.length;
       if (total === 0) {
-        this.pending.next(0);
-        if (!silent) this.toastr.info('Toutes vos opérations hors-ligne sont déjà synchronisées.', 'À jour');
+        this.zone.run(() => this.pending.next(0));
+        if (!silent) this.toast('info', 'Toutes vos opérations hors-ligne sont déjà synchronisées.', 'À jour');
         return;
       }
-      this.syncing.next(true);
-      if (!silent) this.toastr.info(`Synchronisation de ${total} opération(s) hors-ligne en cours...`, 'Synchronisation');
+      this.zone.run(() => this.syncing.next(true));
+      if (!silent) this.toast('info', `Synchronisation de ${total} opération(s) hors-ligne en cours...`, 'Synchronisation');
 
       const base = EndpointCatalogue.API_URL;
-      const tally: SyncTally = { categories: 0, produits: 0, ventes: 0, failures: 0 };
+      const tally: SyncTally = {
+        categories: 0,
+        produits: 0,
+        ventes: 0,
+        failures: 0,
+      };
       await this.syncCategories(base, categories, tally);
       if (produits.length) await this.syncProduits(base, tally);
       await this.syncVentes(base, tally);
 
       await this.refreshPendingCount();
-      this.syncing.next(false);
+      this.zone.run(() => this.syncing.next(false));
       this.report(tally);
     } catch (err) {
-      this.syncing.next(false);
+      this.zone.run(() => this.syncing.next(false));
       await this.refreshPendingCount();
       console.error('Erreur de synchronisation hors-ligne:', err);
-      if (!silent) this.toastr.error('Échec de synchronisation avec le serveur. Nouvelle tentative ultérieure.', 'Erreur Réseau');
+      if (!silent) this.toast('error', 'Échec de synchronisation avec le serveur. Nouvelle tentative ultérieure.', 'Erreur Réseau');
     }
   }
 
@@ -189,7 +202,10 @@ export class OfflineSyncService {
   private async syncVentes(base: string, tally: SyncTally): Promise<void> {
     const ventes = await this.storage.getPendingVentes();
     if (!ventes.length) return;
-    const reply = await this.post<{ synced?: OfflineRecord[]; errors?: unknown[] }>(`${base}/ventes/sync-offline`, { ventes });
+    const reply = await this.post<{
+      synced?: OfflineRecord[];
+      errors?: unknown[];
+    }>(`${base}/ventes/sync-offline`, { ventes });
     const synced = (reply?.synced ?? []).map((s) => String(s['offline_id']));
     await this.storage.clearSyncedVentes(synced);
     tally.ventes += synced.length;
@@ -202,12 +218,13 @@ export class OfflineSyncService {
     if (tally.categories) parts.push(`${tally.categories} catégorie(s)`);
     if (tally.ventes) parts.push(`${tally.ventes} vente(s)`);
     if (tally.failures) {
-      this.toastr.warning(
+      this.toast(
+        'warning',
         `${parts.join(', ') || '0 élément'} synchronisé(s), mais ${tally.failures} opération(s) en attente.`,
         'Synchronisation Partielle',
       );
     } else if (parts.length) {
-      this.toastr.success(`${parts.join(', ')} synchronisé(s) avec succès avec le serveur !`, 'Synchronisation Réussie');
+      this.toast('success', `${parts.join(', ')} synchronisé(s) avec succès avec le serveur !`, 'Synchronisation Réussie');
     }
   }
 }

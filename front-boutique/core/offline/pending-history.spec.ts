@@ -12,7 +12,11 @@ describe('history merge', () => {
           date: '2026-03-05 10:00:00',
           montant_total: '4500',
           produits: [
-            { produits: { id: 3, nom: 'Savon', stock: { prix_vente: 1500 } }, quantite: 3, remise_unitaire: 100 },
+            {
+              produits: { id: 3, nom: 'Savon', stock: { prix_vente: 1500 } },
+              quantite: 3,
+              remise_unitaire: 100,
+            },
             { id: 4 },
           ],
         },
@@ -32,8 +36,19 @@ describe('history merge', () => {
       statut: 'payee',
       date_vente: '2026-03-05',
     });
-    expect(merged[0]['detail_ventes'][0]).toMatchObject({ id: -1, prix_unitaire: 1500, remise: 300, montant: 4500, montant_paye: 4200 });
-    expect(merged[0]['detail_ventes'][1]).toMatchObject({ id: -2, quantite: 1, prix_unitaire: 0, produit: { id: 4, nom: 'Article Hors-Ligne' } });
+    expect(merged[0]['detail_ventes'][0]).toMatchObject({
+      id: -1,
+      prix_unitaire: 1500,
+      remise: 300,
+      montant: 4500,
+      montant_paye: 4200,
+    });
+    expect(merged[0]['detail_ventes'][1]).toMatchObject({
+      id: -2,
+      quantite: 1,
+      prix_unitaire: 0,
+      produit: { id: 4, nom: 'Article Hors-Ligne' },
+    });
   });
 
   it('gives the history unchanged when nothing is pending', () => {

@@ -40,7 +40,11 @@ export function pendingVenteAsHistoryRow(vente: OfflineRecord): OfflineRecord {
         montant: prix * quantite,
         montant_total: prix * quantite,
         montant_paye: prix * quantite - remise,
-        produit: { id: produit.id ?? line['id'], nom: produit.nom || 'Article Hors-Ligne', reference: produit.reference || '' },
+        produit: {
+          id: produit.id ?? line['id'],
+          nom: produit.nom || 'Article Hors-Ligne',
+          reference: produit.reference || '',
+        },
       };
     }),
   };

@@ -11,16 +11,7 @@ import { saveFile } from './save-file';
 
 /** Documents the backend renders as PDF. */
 export type DocumentType =
-  | 'facture'
-  | 'proforma'
-  | 'bordereau'
-  | 'recu_credit'
-  | 'inventaire'
-  | 'journal'
-  | 'grand_livre'
-  | 'balance'
-  | 'compte_resultat'
-  | 'bilan';
+  'facture' | 'proforma' | 'bordereau' | 'recu_credit' | 'inventaire' | 'journal' | 'grand_livre' | 'balance' | 'compte_resultat' | 'bilan';
 
 export type PdfExtra = Record<string, unknown>;
 
@@ -50,7 +41,12 @@ export class ExportService {
 
   pdfRequest(type: DocumentType, id = 0, extra?: PdfExtra): Record<string, unknown> {
     const boutique = this.resolveBoutique(type, id, extra);
-    return { type, id, ...(boutique === undefined ? {} : { boutique_id: boutique }), ...(extra ?? {}) };
+    return {
+      type,
+      id,
+      ...(boutique === undefined ? {} : { boutique_id: boutique }),
+      ...(extra ?? {}),
+    };
   }
 
   private fetchPdf(type: DocumentType, id: number, extra?: PdfExtra): Promise<Blob> {

@@ -31,7 +31,12 @@ describe('ScanDetector', () => {
   });
 
   it('ignores Enter after fewer than 2 characters', () => {
-    expect(run([['7', 10], ['Enter', 10]])).toEqual([]);
+    expect(
+      run([
+        ['7', 10],
+        ['Enter', 10],
+      ]),
+    ).toEqual([]);
   });
 
   it('never takes typing in a text field as a scan, even a fast one', () => {

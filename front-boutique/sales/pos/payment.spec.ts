@@ -36,12 +36,30 @@ describe('change and credit remainder', () => {
 describe('sale and proforma requests', () => {
   it('sends an anonymous paid sale with nothing tendered as 0 tendered and 0 change', () => {
     const body = saleRequest(form());
-    expect(body).toMatchObject({ client_nom: 'ANONYME', montant_recu: 0, monnaie_rendue: 0, montant_avance: 0, is_proforma: false });
+    expect(body).toMatchObject({
+      client_nom: 'ANONYME',
+      montant_recu: 0,
+      monnaie_rendue: 0,
+      montant_avance: 0,
+      is_proforma: false,
+    });
   });
 
   it('sends a credit sale with its down payment and no change', () => {
-    const body = saleRequest(form({ typePaiement: 'credit', moyenPaiement: 'credit', montantRecu: 9000, montantAvance: '2000' }));
-    expect(body).toMatchObject({ type_paiement: 'credit', monnaie_rendue: 0, montant_avance: 2000, montant_recu: 9000 });
+    const body = saleRequest(
+      form({
+        typePaiement: 'credit',
+        moyenPaiement: 'credit',
+        montantRecu: 9000,
+        montantAvance: '2000',
+      }),
+    );
+    expect(body).toMatchObject({
+      type_paiement: 'credit',
+      monnaie_rendue: 0,
+      montant_avance: 2000,
+      montant_recu: 9000,
+    });
   });
 
   it('names an anonymous proforma in mixed case and carries no payment fields', () => {

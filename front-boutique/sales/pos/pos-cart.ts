@@ -84,7 +84,15 @@ export class PosCart {
     }
     if (stockOf(p) <= 0) return 'out-of-stock';
     const prix = basePrice(p, this.pricingMode);
-    this.lines.push({ produits: p, prix, prix_vendu: prix, montant: prix, remise_unitaire: 0, surplus_unitaire: 0, quantite: 1 });
+    this.lines.push({
+      produits: p,
+      prix,
+      prix_vendu: prix,
+      montant: prix,
+      remise_unitaire: 0,
+      surplus_unitaire: 0,
+      quantite: 1,
+    });
     this.recompute();
     return 'added';
   }

@@ -16,11 +16,23 @@ describe('stock adjustment', () => {
 
 describe('availability copy text', () => {
   it('writes seven lines with the price grouped the French way, or "Non précisé"', () => {
-    const filiale = { boutique_id: 2, nom: 'Boutique Plateau', adresse: 'Rue 12', telephone: '770000000', quantite: 8, en_stock: true };
-    const lines = availabilityCopyText('Riz', { ...filiale, prix_vente: 12500 }).split('\n');
+    const filiale = {
+      boutique_id: 2,
+      nom: 'Boutique Plateau',
+      adresse: 'Rue 12',
+      telephone: '770000000',
+      quantite: 8,
+      en_stock: true,
+    };
+    const lines = availabilityCopyText('Riz', {
+      ...filiale,
+      prix_vente: 12500,
+    }).split('\n');
     expect(lines).toHaveLength(7);
     expect(lines[1]).toBe('Produit : Riz');
     expect(lines[6].replace(/\s/g, ' ')).toBe('Prix unitaire : 12 500 F');
-    expect(availabilityCopyText(undefined, filiale).split('\n')).toEqual(expect.arrayContaining(['Produit : Article', 'Prix unitaire : Non précisé']));
+    expect(availabilityCopyText(undefined, filiale).split('\n')).toEqual(
+      expect.arrayContaining(['Produit : Article', 'Prix unitaire : Non précisé']),
+    );
   });
 });

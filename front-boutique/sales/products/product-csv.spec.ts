@@ -19,17 +19,26 @@ describe('product import header check', () => {
   });
 
   it('accepts capitals and spaces around the names, a byte-order mark and LF line ends', () => {
-    const header = HEADER.split(';').map((c) => ` ${c.toUpperCase()} `).join(';');
+    const header = HEADER.split(';')
+      .map((c) => ` ${c.toUpperCase()} `)
+      .join(';');
     const check = checkImportFile(`\ufeff${header}\nClou;;;;;;\n`);
     expect(check).toMatchObject({ ok: true, count: 1 });
   });
 
   it('counts the header alone as 0 articles without preview', () => {
-    expect(checkImportFile(HEADER + '\r\n\r\n')).toEqual({ ok: true, count: 0, preview: [] });
+    expect(checkImportFile(HEADER + '\r\n\r\n')).toEqual({
+      ok: true,
+      count: 0,
+      preview: [],
+    });
   });
 
   it('reports an empty file', () => {
-    expect(checkImportFile('\ufeff \r\n')).toEqual({ ok: false, error: 'Le fichier sélectionné est vide.' });
+    expect(checkImportFile('\ufeff \r\n')).toEqual({
+      ok: false,
+      error: 'Le fichier sélectionné est vide.',
+    });
   });
 
   it('previews the first three lines that have at least 6 fields, with placeholders', () => {
@@ -40,14 +49,29 @@ describe('product import header check', () => {
       ok: true,
       count: 5,
       preview: [
-        { nom: '—', reference: '—', prix_achat: '0', prix_vente: '0', quantite: '0' },
-        { nom: 'Vis', reference: 'R1', prix_achat: '10', prix_vente: '20', quantite: '100' },
+        {
+          nom: '—',
+          reference: '—',
+          prix_achat: '0',
+          prix_vente: '0',
+          quantite: '0',
+        },
+        {
+          nom: 'Vis',
+          reference: 'R1',
+          prix_achat: '10',
+          prix_vente: '20',
+          quantite: '100',
+        },
       ],
     });
   });
 
   it('offers a template that passes its own check', () => {
-    expect(checkImportFile(IMPORT_TEMPLATE)).toMatchObject({ ok: true, count: 3 });
+    expect(checkImportFile(IMPORT_TEMPLATE)).toMatchObject({
+      ok: true,
+      count: 3,
+    });
     expect(IMPORT_TEMPLATE.split('\r\n')).toHaveLength(4);
   });
 
@@ -62,8 +86,19 @@ describe('product import header check', () => {
 
 describe('stock export', () => {
   const produits: Produit[] = [
-    { id: 4, nom: 'Câble "HDMI" 2m', reference: 'REF"4', categorie: { nom: 'Électronique' }, stock: { quantite: 5, prix_achat: 1000, prix_vente: 1500 } },
-    { id: 9, nom: 'Riz', stock: { quantite: 6, prix_vente: 500 }, prix_achat: 400 },
+    {
+      id: 4,
+      nom: 'Câble "HDMI" 2m',
+      reference: 'REF"4',
+      categorie: { nom: 'Électronique' },
+      stock: { quantite: 5, prix_achat: 1000, prix_vente: 1500 },
+    },
+    {
+      id: 9,
+      nom: 'Riz',
+      stock: { quantite: 6, prix_vente: 500 },
+      prix_achat: 400,
+    },
     { id: 11, nom: 'Sucre', prix_detail: 700 },
   ];
 

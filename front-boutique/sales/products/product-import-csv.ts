@@ -18,9 +18,7 @@ export interface ImportPreviewRow {
   quantite: string;
 }
 
-export type ImportCheck =
-  | { ok: true; count: number; preview: ImportPreviewRow[] }
-  | { ok: false; error: string };
+export type ImportCheck = { ok: true; count: number; preview: ImportPreviewRow[] } | { ok: false; error: string };
 
 /** Checks an import file before anything is sent: exact header, then a preview of the first lines. */
 export function checkImportFile(content: string): ImportCheck {
@@ -31,7 +29,11 @@ export function checkImportFile(content: string): ImportCheck {
   if (!lines.length) return { ok: false, error: 'Le fichier sélectionné est vide.' };
   const header = lines[0].split(';').map((c) => c.trim().toLowerCase());
   const exact = header.length === IMPORT_COLUMNS.length && IMPORT_COLUMNS.every((c, i) => header[i] === c);
-  if (!exact) return { ok: false, error: `En-têtes incorrects. Format attendu : ${IMPORT_HEADER}` };
+  if (!exact)
+    return {
+      ok: false,
+      error: `En-têtes incorrects. Format attendu : ${IMPORT_HEADER}`,
+    };
   const body = lines.slice(1);
   const preview = body
     .slice(0, 3)

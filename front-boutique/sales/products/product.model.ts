@@ -56,7 +56,12 @@ export interface Produit {
 }
 
 export interface TopVente {
-  produit: { id: number; nom: string; image?: string | null; description?: string | null };
+  produit: {
+    id: number;
+    nom: string;
+    image?: string | null;
+    description?: string | null;
+  };
   total_quantite: number;
   prix_unitaire: number;
 }

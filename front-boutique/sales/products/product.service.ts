@@ -1,8 +1,9 @@
 import { HttpClient } from '@angular/common/http';
-import { Injectable, inject } from '@angular/core';
+import { Injectable, NgZone, inject } from '@angular/core';
 import { Observable, catchError, defer, from, map, of, switchMap, throwError } from 'rxjs';
 import { DataService } from '../../core/api/data.service';
 import { EndpointCatalogue } from '../../core/api/endpoint-catalogue';
+import { inZone } from '../../core/offline/in-zone';
 import { NetworkService } from '../../core/offline/network.service';
 import { OfflineFallbackService } from '../../core/offline/offline-fallback.service';
 import { OfflineStorageService } from '../../core/offline/offline-storage.service';
@@ -18,6 +19,7 @@ export class ProductService {
   private readonly network = inject(NetworkService);
   private readonly storage = inject(OfflineStorageService);
   private readonly offline = inject(OfflineFallbackService);
+  private readonly zone = inject(NgZone);
 
   private headers(body?: unknown) {
     const headers = this.data.getHeaders();
@@ -26,11 +28,19 @@ export class ProductService {
 
   /** The product with its stock; the offline copy when the backend cannot be reached. */
   editProd(id: number | string): Observable<Produit> {
-    const local = () => from(this.storage.getProduitById(String(id))).pipe(map((p) => p as Produit));
+    const local = () =>
+      from(this.storage.getProduitById(String(id))).pipe(
+        map((p) => p as Produit),
+        inZone(this.zone),
+      );
     if (!this.network.isOnline) return defer(local);
     return this.http
-      .get<Produit>(`${EndpointCatalogue.API_URL}/produits/editProd/${id}`, { headers: this.headers() })
-      .pipe(catchError((err) => (noReply(err) ? local().pipe(switchMap((p) => (p ? of(p) : throwError(() => err)))) : throwError(() => err))));
+      .get<Produit>(`${EndpointCatalogue.API_URL}/produits/editProd/${id}`, {
+        headers: this.headers(),
+      })
+      .pipe(
+        catchError((err) => (noReply(err) ? local().pipe(switchMap((p) => (p ? of(p) : throwError(() => err)))) : throwError(() => err))),
+      );
   }
 
   /** Creates a product; offline it is queued and the provisional product answers at once. */

@@ -1,9 +1,10 @@
-import { Component, OnInit, inject } from '@angular/core';
+import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { Categorie } from '../../products/product.model';
+import { refreshView } from '../../shared/refresh-view';
 
 type CategorieForm = Omit<Categorie, 'id'> & { id: number | null };
 
@@ -25,6 +26,7 @@ const emptyForm = (): CategorieForm => ({
   styleUrl: './cat-create.component.scss',
 })
 export class CatCreateComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly busy = inject(BusyOverlayService);
 
@@ -40,10 +42,13 @@ export class CatCreateComponent implements OnInit {
   }
 
   private load(): void {
-    this.data.getAll<Categorie[]>(EndpointCatalogue.CATEGORIES).subscribe({
-      next: (list) => (this.categories = Array.isArray(list) ? list : []),
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => (this.categories = Array.isArray(list) ? list : []),
+        error: (err) => console.error(err),
+      });
   }
 
   protected save(): void {
@@ -53,20 +58,31 @@ export class CatCreateComponent implements OnInit {
       this.load();
     };
     if (this.editing && this.form.id !== null) {
-      this.data.updateCat(EndpointCatalogue.CATEGORIES, this.form.id, this.form).subscribe({ next: done, error: (err) => console.error(err) });
+      this.data
+        .updateCat(EndpointCatalogue.CATEGORIES, this.form.id, this.form)
+        .pipe(refreshView(this.cdr))
+        .pipe(refreshView(this.cdr))
+        .subscribe({ next: done, error: (err) => console.error(err) });
     } else {
-      this.data.add(EndpointCatalogue.CATEGORIES, this.form).subscribe({ next: done, error: (err) => console.error(err) });
+      this.data
+        .add(EndpointCatalogue.CATEGORIES, this.form)
+        .pipe(refreshView(this.cdr))
+        .pipe(refreshView(this.cdr))
+        .subscribe({ next: done, error: (err) => console.error(err) });
     }
   }
 
   protected edit(c: Categorie): void {
-    this.data.getById<Categorie>(EndpointCatalogue.CATEGORIES, c.id).subscribe({
-      next: (found) => {
-        this.form = { ...emptyForm(), ...(found ?? c) };
-        this.editing = true;
-      },
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getById<Categorie>(EndpointCatalogue.CATEGORIES, c.id)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (found) => {
+          this.form = { ...emptyForm(), ...(found ?? c) };
+          this.editing = true;
+        },
+        error: (err) => console.error(err),
+      });
   }
 
   protected cancelEdit(): void {
@@ -78,6 +94,13 @@ export class CatCreateComponent implements OnInit {
     const c = this.deleting;
     this.deleting = null;
     if (!c) return;
-    this.data.delete(EndpointCatalogue.CATEGORIES, c.id).subscribe({ next: () => this.load(), error: (err) => console.error(err) });
+    this.data
+      .delete(EndpointCatalogue.CATEGORIES, c.id)
+      .pipe(refreshView(this.cdr))
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: () => this.load(),
+        error: (err) => console.error(err),
+      });
   }
 }

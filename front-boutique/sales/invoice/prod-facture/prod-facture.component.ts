@@ -1,5 +1,5 @@
 import { DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
-import { Component, OnInit, inject } from '@angular/core';
+import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
@@ -8,6 +8,7 @@ import { invoiceNumber } from '../../documents/document-number';
 import { ExportService } from '../../documents/export.service';
 import { InvoiceRecord, InvoiceView, PRODUCT_WEBSITE, invoiceView } from '../invoice-record';
 import { paymentLabel } from '../payment-label';
+import { refreshView } from '../../shared/refresh-view';
 
 export type PrintMode = 'a4' | 'ticket';
 
@@ -19,6 +20,7 @@ export type PrintMode = 'a4' | 'ticket';
   styleUrl: './prod-facture.component.scss',
 })
 export class ProdFactureComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly route = inject(ActivatedRoute);
   private readonly data = inject(DataService);
   private readonly busy = inject(BusyOverlayService);
@@ -39,20 +41,23 @@ export class ProdFactureComponent implements OnInit {
     this.idVente = this.route.snapshot.paramMap.get('idVente') ?? '';
     this.numero = invoiceNumber(this.idVente);
     this.busy.show('Chargement du document officiel...');
-    this.data.getById<InvoiceRecord[]>(EndpointCatalogue.FACTURE, this.idVente).subscribe({
-      next: (reply) => {
-        const first = Array.isArray(reply) ? reply[0] : undefined;
-        this.invoice = first ? invoiceView(first) : null;
-        this.loaded = true;
-        this.busy.hide();
-      },
-      error: (err) => {
-        console.error(err);
-        this.invoice = null;
-        this.loaded = true;
-        this.busy.hide();
-      },
-    });
+    this.data
+      .getById<InvoiceRecord[]>(EndpointCatalogue.FACTURE, this.idVente)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (reply) => {
+          const first = Array.isArray(reply) ? reply[0] : undefined;
+          this.invoice = first ? invoiceView(first) : null;
+          this.loaded = true;
+          this.busy.hide();
+        },
+        error: (err) => {
+          console.error(err);
+          this.invoice = null;
+          this.loaded = true;
+          this.busy.hide();
+        },
+      });
   }
 
   setPrintMode(mode: PrintMode): void {

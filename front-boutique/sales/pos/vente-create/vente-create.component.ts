@@ -1,5 +1,5 @@
 import { DatePipe, DecimalPipe } from '@angular/common';
-import { Component, ElementRef, HostListener, OnInit, inject, viewChild } from '@angular/core';
+import { ChangeDetectorRef, Component, ElementRef, HostListener, OnInit, inject, viewChild } from '@angular/core';
 import { FormControl, FormGroup, FormsModule, ReactiveFormsModule } from '@angular/forms';
 import { Router } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -27,6 +27,7 @@ import {
 import { PAYMENT_PICTURES } from '../payment-pictures';
 import { CartLine, PosCart, PosProduct, PricingMode, RemiseType, basePrice, lineTotal, stockOf } from '../pos-cart';
 import { scanBeep } from '../scan-beep';
+import { refreshView } from '../../shared/refresh-view';
 
 interface SaleReply {
   venteID?: number | string;
@@ -51,6 +52,7 @@ const FIELD_TAGS = new Set(['INPUT', 'TEXTAREA', 'SELECT']);
   styleUrl: './vente-create.component.scss',
 })
 export class VenteCreateComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
   private readonly busy = inject(BusyOverlayService);
@@ -103,17 +105,20 @@ export class VenteCreateComponent implements OnInit {
 
   private loadProduits(withOverlay: boolean): void {
     if (withOverlay) this.busy.show('Traitement du flux transactionnel...');
-    this.data.getAll<PosProduct[]>(EndpointCatalogue.PRODUITS).subscribe({
-      next: (list) => {
-        this.allProduits = Array.isArray(list) ? list : [];
-        this.filter(this.searchText);
-        this.busy.hide();
-      },
-      error: () => {
-        this.busy.hide();
-        this.toastr.error('Erreur de chargement des produits');
-      },
-    });
+    this.data
+      .getAll<PosProduct[]>(EndpointCatalogue.PRODUITS)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => {
+          this.allProduits = Array.isArray(list) ? list : [];
+          this.filter(this.searchText);
+          this.busy.hide();
+        },
+        error: () => {
+          this.busy.hide();
+          this.toastr.error('Erreur de chargement des produits');
+        },
+      });
   }
 
   private filter(text: string): void {
@@ -304,35 +309,39 @@ export class VenteCreateComponent implements OnInit {
     }
     this.busy.show('Traitement du flux transactionnel...');
     const typePaiement = this.typePaiement;
-    this.data.add<SaleReply>(EndpointCatalogue.VENTES, saleRequest(this.form())).subscribe({
-      next: (reply) => {
-        this.busy.hide();
-        this.showCart = false;
-        if (reply?.is_offline) {
-          this.toastr.success(
-            reply.message || 'Vente enregistrée en mode hors-ligne. Elle sera synchronisée automatiquement dès le retour de la connexion.',
-            'Mode Hors-Ligne',
-          );
-          this.loadProduits(false);
+    this.data
+      .add<SaleReply>(EndpointCatalogue.VENTES, saleRequest(this.form()))
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (reply) => {
+          this.busy.hide();
+          this.showCart = false;
+          if (reply?.is_offline) {
+            this.toastr.success(
+              reply.message ||
+                'Vente enregistrée en mode hors-ligne. Elle sera synchronisée automatiquement dès le retour de la connexion.',
+              'Mode Hors-Ligne',
+            );
+            this.loadProduits(false);
+            this.resetForm();
+            return;
+          }
+          if (typePaiement === 'contant') {
+            this.confirmation = {
+              title: 'Vente Réussie',
+              message: 'La transaction a été enregistrée. Voulez-vous générer la facture client maintenant ?',
+              action: () => this.router.navigate(['/clients/facture', reply.factID]),
+            };
+          } else {
+            this.router.navigate(['/credits/detail', reply.venteID]);
+          }
           this.resetForm();
-          return;
-        }
-        if (typePaiement === 'contant') {
-          this.confirmation = {
-            title: 'Vente Réussie',
-            message: 'La transaction a été enregistrée. Voulez-vous générer la facture client maintenant ?',
-            action: () => this.router.navigate(['/clients/facture', reply.factID]),
-          };
-        } else {
-          this.router.navigate(['/credits/detail', reply.venteID]);
-        }
-        this.resetForm();
-      },
-      error: () => {
-        this.busy.hide();
-        this.toastr.error('Erreur lors de la validation');
-      },
-    });
+        },
+        error: () => {
+          this.busy.hide();
+          this.toastr.error('Erreur lors de la validation');
+        },
+      });
   }
 
   onProforma(): void {
@@ -341,19 +350,22 @@ export class VenteCreateComponent implements OnInit {
       return;
     }
     this.busy.show('Traitement du flux transactionnel...');
-    this.data.add<SaleReply>(EndpointCatalogue.VENTES, proformaRequest(this.form())).subscribe({
-      next: (reply) => {
-        this.busy.hide();
-        this.toastr.success('Bordereau / Pro-forma généré');
-        this.showCart = false;
-        this.router.navigate(['/credits/detail', reply.venteID]);
-        this.resetForm();
-      },
-      error: () => {
-        this.busy.hide();
-        this.toastr.error('Erreur génération pro-forma');
-      },
-    });
+    this.data
+      .add<SaleReply>(EndpointCatalogue.VENTES, proformaRequest(this.form()))
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (reply) => {
+          this.busy.hide();
+          this.toastr.success('Bordereau / Pro-forma généré');
+          this.showCart = false;
+          this.router.navigate(['/credits/detail', reply.venteID]);
+          this.resetForm();
+        },
+        error: () => {
+          this.busy.hide();
+          this.toastr.error('Erreur génération pro-forma');
+        },
+      });
   }
 
   resetForm(): void {

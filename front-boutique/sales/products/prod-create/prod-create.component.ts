@@ -1,4 +1,4 @@
-import { Component, OnInit, inject } from '@angular/core';
+import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
 import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
 import { Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -8,6 +8,7 @@ import { AuthService } from '../../../core/auth/auth.service';
 import { Categorie, Produit } from '../product.model';
 import { ProductService } from '../product.service';
 import { ProductFormValue, creationForm, editIdFromUrl, investment, updateForm, wholesaleAboveRetail } from './product-form';
+import { refreshView } from '../../shared/refresh-view';
 
 const FALLBACK_CATEGORIES: Categorie[] = [
   { id: 1, nom: 'Général' },
@@ -24,6 +25,7 @@ const PRICE_FIELDS = ['prix_vente', 'prix_achat', 'prix_detail', 'prix_master'] 
   styleUrl: './prod-create.component.scss',
 })
 export class ProdCreateComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly router = inject(Router);
   private readonly data = inject(DataService);
   private readonly dataProd = inject(ProductService);
@@ -31,7 +33,10 @@ export class ProdCreateComponent implements OnInit {
   private readonly toastr = inject(ToastrService);
 
   protected readonly form = new FormGroup({
-    nom: new FormControl('', { nonNullable: true, validators: [Validators.required] }),
+    nom: new FormControl('', {
+      nonNullable: true,
+      validators: [Validators.required],
+    }),
     categorie_id: new FormControl<number | string | null>(null, Validators.required),
     reference: new FormControl<string | null>(''),
     description: new FormControl<string | null>(''),
@@ -64,10 +69,13 @@ export class ProdCreateComponent implements OnInit {
   }
 
   private loadCategories(): void {
-    this.data.getAll<Categorie[]>(EndpointCatalogue.CATEGORIES).subscribe({
-      next: (list) => (this.categories = Array.isArray(list) && list.length ? list : FALLBACK_CATEGORIES),
-      error: () => (this.categories = FALLBACK_CATEGORIES),
-    });
+    this.data
+      .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => (this.categories = Array.isArray(list) && list.length ? list : FALLBACK_CATEGORIES),
+        error: () => (this.categories = FALLBACK_CATEGORIES),
+      });
   }
 
   private loadProduct(id: number): void {
@@ -77,25 +85,28 @@ export class ProdCreateComponent implements OnInit {
       this.pricesLocked = true;
       for (const f of PRICE_FIELDS) this.form.controls[f].disable();
     }
-    this.dataProd.editProd(id).subscribe({
-      next: (p: Produit) => {
-        if (!p) return;
-        this.form.patchValue({
-          nom: p.nom,
-          reference: p.reference ?? '',
-          categorie_id: p.categorie?.id ?? p.categorie_id ?? null,
-          quantite: p.stock?.quantite ?? p.quantite ?? 0,
-          prix_vente: p.stock?.prix_vente ?? p.prix_vente ?? 0,
-          prix_achat: p.stock?.prix_achat ?? p.prix_achat ?? 0,
-          prix_detail: p.prix_detail ?? 0,
-          prix_master: p.prix_master ?? 0,
-          description: p.description ?? '',
-        });
-        this.preview = p.image || null;
-        this.recompute();
-      },
-      error: (err) => console.error(err),
-    });
+    this.dataProd
+      .editProd(id)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (p: Produit) => {
+          if (!p) return;
+          this.form.patchValue({
+            nom: p.nom,
+            reference: p.reference ?? '',
+            categorie_id: p.categorie?.id ?? p.categorie_id ?? null,
+            quantite: p.stock?.quantite ?? p.quantite ?? 0,
+            prix_vente: p.stock?.prix_vente ?? p.prix_vente ?? 0,
+            prix_achat: p.stock?.prix_achat ?? p.prix_achat ?? 0,
+            prix_detail: p.prix_detail ?? 0,
+            prix_master: p.prix_master ?? 0,
+            description: p.description ?? '',
+          });
+          this.preview = p.image || null;
+          this.recompute();
+        },
+        error: (err) => console.error(err),
+      });
   }
 
   protected recompute(): void {
@@ -130,7 +141,15 @@ export class ProdCreateComponent implements OnInit {
   }
 
   protected reset(): void {
-    this.form.reset({ quantite: 1, prix_vente: 0, prix_detail: 0, prix_master: 0, prix_achat: 0, montantPaye: 0, montantEstime: 0 });
+    this.form.reset({
+      quantite: 1,
+      prix_vente: 0,
+      prix_detail: 0,
+      prix_master: 0,
+      prix_achat: 0,
+      montantPaye: 0,
+      montantEstime: 0,
+    });
     this.imageFile = null;
     this.preview = null;
     this.imageTouched = false;
@@ -138,27 +157,39 @@ export class ProdCreateComponent implements OnInit {
 
   protected save(): void {
     if (this.form.invalid) {
-      this.toastr.error('Le formulaire n\'est pas valide!', 'Erreur', { timeOut: 10000 });
+      this.toastr.error("Le formulaire n'est pas valide!", 'Erreur', {
+        timeOut: 10000,
+      });
       return;
     }
     const raw = this.form.getRawValue() as ProductFormValue;
     if (this.editId === null) {
-      this.dataProd.createProduit(EndpointCatalogue.PRODUITS, creationForm(raw, this.imageFile)).subscribe({
-        next: () => {
-          this.router.navigate(['/produits/list']);
-          this.toastr.success('Produit créé avec succès!', 'Succès', { closeButton: true, progressBar: true, timeOut: 10000 });
-        },
-        error: () => this.toastr.error('Erreur lors de la création du produit!', 'Erreur', { timeOut: 10000 }),
-      });
+      this.dataProd
+        .createProduit(EndpointCatalogue.PRODUITS, creationForm(raw, this.imageFile))
+        .pipe(refreshView(this.cdr))
+        .subscribe({
+          next: () => {
+            this.router.navigate(['/produits/list']);
+            this.toastr.success('Produit créé avec succès!', 'Succès', {
+              closeButton: true,
+              progressBar: true,
+              timeOut: 10000,
+            });
+          },
+          error: () => this.toastr.error('Erreur lors de la création du produit!', 'Erreur', { timeOut: 10000 }),
+        });
       return;
     }
     const body = updateForm(this.form.value as Partial<ProductFormValue>, raw, this.imageFile);
-    this.dataProd.updateProd(this.editId, body).subscribe({
-      next: () => {
-        this.toastr.success(`Produit ${raw.nom} modifié avec succès!`, 'Succès', { timeOut: 20000 });
-        this.router.navigate(['/produits/list']);
-      },
-      error: () => this.toastr.error(`Erreur lors de la modification du produit: ${raw.nom} `, 'Erreur', { timeOut: 10000 }),
-    });
+    this.dataProd
+      .updateProd(this.editId, body)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: () => {
+          this.toastr.success(`Produit ${raw.nom} modifié avec succès!`, 'Succès', { timeOut: 20000 });
+          this.router.navigate(['/produits/list']);
+        },
+        error: () => this.toastr.error(`Erreur lors de la modification du produit: ${raw.nom} `, 'Erreur', { timeOut: 10000 }),
+      });
   }
 }

@@ -28,8 +28,14 @@ describe('product form', () => {
   });
 
   it('computes the investment, taking an empty quantity as 1', () => {
-    expect(investment(10, 1500, 2000)).toEqual({ montantPaye: 15000, montantEstime: 5000 });
-    expect(investment('', 1500, 2000)).toEqual({ montantPaye: 1500, montantEstime: 500 });
+    expect(investment(10, 1500, 2000)).toEqual({
+      montantPaye: 15000,
+      montantEstime: 5000,
+    });
+    expect(investment('', 1500, 2000)).toEqual({
+      montantPaye: 1500,
+      montantEstime: 500,
+    });
   });
 
   it.each([

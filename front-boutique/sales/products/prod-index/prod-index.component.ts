@@ -19,11 +19,29 @@ import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service'
     <router-outlet />
   `,
   styles: `
-    .kv-tabs { display: flex; gap: 0.35rem; padding: 1rem 1.5rem 0; flex-wrap: wrap; }
-    .kv-tabs a { padding: 0.5rem 1rem; border-radius: 10px; text-decoration: none; color: var(--kv-text-muted); font-weight: 600;
-      border: 1px solid transparent; }
-    .kv-tabs a:hover { background: var(--kv-surface-2); }
-    .kv-tabs a.active { background: var(--kv-surface); color: var(--kv-accent); border-color: var(--kv-border); box-shadow: var(--kv-shadow); }
+    .kv-tabs {
+      display: flex;
+      gap: 0.35rem;
+      padding: 1rem 1.5rem 0;
+      flex-wrap: wrap;
+    }
+    .kv-tabs a {
+      padding: 0.5rem 1rem;
+      border-radius: 10px;
+      text-decoration: none;
+      color: var(--kv-text-muted);
+      font-weight: 600;
+      border: 1px solid transparent;
+    }
+    .kv-tabs a:hover {
+      background: var(--kv-surface-2);
+    }
+    .kv-tabs a.active {
+      background: var(--kv-surface);
+      color: var(--kv-accent);
+      border-color: var(--kv-border);
+      box-shadow: var(--kv-shadow);
+    }
   `,
 })
 export class ProdIndexComponent implements OnInit {

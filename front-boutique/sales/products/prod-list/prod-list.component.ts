@@ -1,6 +1,6 @@
 import { isPlatformBrowser } from '@angular/common';
 import { DecimalPipe } from '@angular/common';
-import { Component, HostListener, OnInit, PLATFORM_ID, inject } from '@angular/core';
+import { ChangeDetectorRef, Component, HostListener, OnInit, PLATFORM_ID, inject } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -19,6 +19,7 @@ import { StockValuation } from '../stock-valuation/stock-valuation';
 import { StockValuationPanelComponent } from '../stock-valuation/stock-valuation-panel.component';
 import { StockExportScope, stockExportCsv, stockExportFileName } from '../stock-export-csv';
 import { TopSalesComponent } from '../top-sales/top-sales.component';
+import { refreshView } from '../../shared/refresh-view';
 
 const GENERAL: Categorie[] = [{ id: 1, nom: 'Général' }];
 
@@ -40,6 +41,7 @@ const GENERAL: Categorie[] = [{ id: 1, nom: 'Général' }];
   styleUrl: './prod-list.component.scss',
 })
 export class ProdListComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly auth = inject(AuthService);
   private readonly toastr = inject(ToastrService);
@@ -96,44 +98,59 @@ export class ProdListComponent implements OnInit {
   // ----- loading -----
 
   protected loadProduits(): void {
-    this.data.getAll<Produit[]>(EndpointCatalogue.PRODUITS).subscribe({
-      next: (list) => {
-        this.produits = Array.isArray(list) ? list : [];
-        if (!this.showTrash) this.showList();
-      },
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getAll<Produit[]>(EndpointCatalogue.PRODUITS)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => {
+          this.produits = Array.isArray(list) ? list : [];
+          if (!this.showTrash) this.showList();
+        },
+        error: (err) => console.error(err),
+      });
   }
 
   private loadTrash(): void {
-    this.data.getAll<Produit[]>(EndpointCatalogue.PRODUITS_TRASHED).subscribe({
-      next: (list) => {
-        this.corbeille = Array.isArray(list) ? list : [];
-        if (this.showTrash) this.showList();
-      },
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getAll<Produit[]>(EndpointCatalogue.PRODUITS_TRASHED)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => {
+          this.corbeille = Array.isArray(list) ? list : [];
+          if (this.showTrash) this.showList();
+        },
+        error: (err) => console.error(err),
+      });
   }
 
   private loadTopVentes(): void {
-    this.data.getAll<TopVente[]>(EndpointCatalogue.TOPVENTE).subscribe({
-      next: (list) => (this.topVentes = Array.isArray(list) ? list : []),
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getAll<TopVente[]>(EndpointCatalogue.TOPVENTE)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => (this.topVentes = Array.isArray(list) ? list : []),
+        error: (err) => console.error(err),
+      });
   }
 
   protected loadValuation(): void {
-    this.data.getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION).subscribe({
-      next: (v) => (this.valuation = v && typeof v === 'object' && !Array.isArray(v) ? v : null),
-      error: (err) => console.error(err),
-    });
+    this.data
+      .getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (v) => (this.valuation = v && typeof v === 'object' && !Array.isArray(v) ? v : null),
+        error: (err) => console.error(err),
+      });
   }
 
   private loadCategories(): void {
-    this.data.getAll<Categorie[]>(EndpointCatalogue.CATEGORIES).subscribe({
-      next: (list) => (this.categories = Array.isArray(list) && list.length ? list : GENERAL),
-      error: () => (this.categories = GENERAL),
-    });
+    this.data
+      .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (list) => (this.categories = Array.isArray(list) && list.length ? list : GENERAL),
+        error: () => (this.categories = GENERAL),
+      });
   }
 
   // ----- list, search and paging -----
@@ -189,14 +206,17 @@ export class ProdListComponent implements OnInit {
     const p = this.deleting;
     this.deleting = null;
     if (!p) return;
-    this.data.delete(EndpointCatalogue.PRODUITS, p.id).subscribe({
-      next: () => {
-        this.toastr.success('Produit déplacé vers la corbeille', 'Succès');
-        this.loadProduits();
-        this.loadValuation();
-      },
-      error: () => this.toastr.error('Erreur lors de la suppression', 'Erreur'),
-    });
+    this.data
+      .delete(EndpointCatalogue.PRODUITS, p.id)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: () => {
+          this.toastr.success('Produit déplacé vers la corbeille', 'Succès');
+          this.loadProduits();
+          this.loadValuation();
+        },
+        error: () => this.toastr.error('Erreur lors de la suppression', 'Erreur'),
+      });
   }
 
   protected openRestore(p: Produit): void {
@@ -216,15 +236,20 @@ export class ProdListComponent implements OnInit {
   protected confirmRestore(): void {
     const p = this.restoring;
     if (!p) return;
-    this.data.add(`${EndpointCatalogue.PRODUITS}/${p.id}/restore`, { quantite: Number(this.restoreQuantite) || 0 }).subscribe({
-      next: () => {
-        this.restoring = null;
-        this.toastr.success('Produit restauré avec succès');
-        this.loadTrash();
-        this.loadProduits();
-      },
-      error: () => this.toastr.error('Erreur lors de la restauration'),
-    });
+    this.data
+      .add(`${EndpointCatalogue.PRODUITS}/${p.id}/restore`, {
+        quantite: Number(this.restoreQuantite) || 0,
+      })
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: () => {
+          this.restoring = null;
+          this.toastr.success('Produit restauré avec succès');
+          this.loadTrash();
+          this.loadProduits();
+        },
+        error: () => this.toastr.error('Erreur lors de la restauration'),
+      });
   }
 
   // ----- stock adjustment -----
@@ -247,7 +272,7 @@ export class ProdListComponent implements OnInit {
   protected exportStock(scope: StockExportScope): void {
     this.exportMenuOpen = false;
     if (!this.produits.length) {
-      this.toastr.warning('Aucun produit disponible pour l\'exportation.', 'Export Stock');
+      this.toastr.warning("Aucun produit disponible pour l'exportation.", 'Export Stock');
       return;
     }
     const rows = scope === 'en_stock' ? this.produits.filter((p) => stockQuantite(p) > 0) : this.produits;

@@ -1,6 +1,6 @@
 import { DecimalPipe } from '@angular/common';
 import { HttpClient } from '@angular/common/http';
-import { Component, inject, input, output } from '@angular/core';
+import { ChangeDetectorRef, Component, inject, input, output } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
@@ -9,6 +9,7 @@ import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service'
 import { csvBlob, saveFile } from '../../documents/save-file';
 import { Categorie } from '../product.model';
 import { IMPORT_HEADER, IMPORT_TEMPLATE, IMPORT_TEMPLATE_NAME, ImportCheck, checkImportFile, isCsvFile } from '../product-import-csv';
+import { refreshView } from '../../shared/refresh-view';
 
 /** Bulk product import from a ";" separated file, checked and previewed before it is sent. */
 @Component({
@@ -18,6 +19,7 @@ import { IMPORT_HEADER, IMPORT_TEMPLATE, IMPORT_TEMPLATE_NAME, ImportCheck, chec
   styleUrl: './product-import-dialog.component.scss',
 })
 export class ProductImportDialogComponent {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly http = inject(HttpClient);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
@@ -39,7 +41,7 @@ export class ProductImportDialogComponent {
 
   protected downloadTemplate(): void {
     saveFile(csvBlob(IMPORT_TEMPLATE), IMPORT_TEMPLATE_NAME);
-    this.toastr.info('Modèle CSV téléchargé. Remplissez-le sans modifier la ligne d\'en-tête.', 'Modèle CSV');
+    this.toastr.info("Modèle CSV téléchargé. Remplissez-le sans modifier la ligne d'en-tête.", 'Modèle CSV');
   }
 
   protected onPicked(event: Event): void {
@@ -63,6 +65,7 @@ export class ProductImportDialogComponent {
     }
     this.file = file;
     this.check = checkImportFile(await file.text());
+    this.cdr.markForCheck();
   }
 
   protected removeFile(): void {
@@ -76,7 +79,7 @@ export class ProductImportDialogComponent {
       return;
     }
     if (!this.check?.ok) {
-      this.toastr.error('Le format du fichier CSV n\'est pas conforme. Veuillez télécharger le modèle ci-dessus.', 'Format incorrect');
+      this.toastr.error("Le format du fichier CSV n'est pas conforme. Veuillez télécharger le modèle ci-dessus.", 'Format incorrect');
       return;
     }
     const form = new FormData();
@@ -85,6 +88,7 @@ export class ProductImportDialogComponent {
     this.busy.show('Importation des produits...');
     this.http
       .post<{ message?: string }>(`${EndpointCatalogue.API_URL}/produits/import-csv`, form, { headers: this.data.getHeaders() })
+      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           this.busy.hide();
@@ -93,7 +97,10 @@ export class ProductImportDialogComponent {
         },
         error: () => {
           this.busy.hide();
-          this.toastr.error('Échec de l\'importation. Vérifiez que le séparateur utilisé est bien un point-virgule (;).', 'Erreur d\'importation');
+          this.toastr.error(
+            "Échec de l'importation. Vérifiez que le séparateur utilisé est bien un point-virgule (;).",
+            "Erreur d'importation",
+          );
         },
       });
   }

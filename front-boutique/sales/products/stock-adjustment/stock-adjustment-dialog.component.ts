@@ -1,11 +1,12 @@
 import { DecimalPipe } from '@angular/common';
-import { Component, OnInit, inject, input, output } from '@angular/core';
+import { ChangeDetectorRef, Component, OnInit, inject, input, output } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { Produit, categorieNom, prixAchatOf, prixVenteOf, referenceOf, stockQuantite } from '../product.model';
 import { ADJUSTMENT_REASONS, adjustmentGap, stepCount } from './stock-adjustment';
+import { refreshView } from '../../shared/refresh-view';
 
 /** Physical count of one product: sets its stock to what is really on the shelf. */
 @Component({
@@ -15,6 +16,7 @@ import { ADJUSTMENT_REASONS, adjustmentGap, stepCount } from './stock-adjustment
   styleUrl: './stock-adjustment-dialog.component.scss',
 })
 export class StockAdjustmentDialogComponent implements OnInit {
+  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
 
@@ -62,17 +64,25 @@ export class StockAdjustmentDialogComponent implements OnInit {
       return;
     }
     this.sending = true;
-    const body = { produit_id: this.produit().id, quantite_physique: counted, motif: this.motif, note: this.note.trim() || null };
-    this.data.add<{ message?: string }>(EndpointCatalogue.STOCKS_ADJUSTMENT, body).subscribe({
-      next: (reply) => {
-        this.sending = false;
-        this.toastr.success(reply?.message || 'Stock régularisé avec succès !', 'Succès');
-        this.adjusted.emit(counted);
-      },
-      error: () => {
-        this.sending = false;
-        this.toastr.error('Erreur lors de la régularisation du stock.', 'Erreur');
-      },
-    });
+    const body = {
+      produit_id: this.produit().id,
+      quantite_physique: counted,
+      motif: this.motif,
+      note: this.note.trim() || null,
+    };
+    this.data
+      .add<{ message?: string }>(EndpointCatalogue.STOCKS_ADJUSTMENT, body)
+      .pipe(refreshView(this.cdr))
+      .subscribe({
+        next: (reply) => {
+          this.sending = false;
+          this.toastr.success(reply?.message || 'Stock régularisé avec succès !', 'Succès');
+          this.adjusted.emit(counted);
+        },
+        error: () => {
+          this.sending = false;
+          this.toastr.error('Erreur lors de la régularisation du stock.', 'Erreur');
+        },
+      });
   }
 }

@@ -1,9 +1,18 @@
-export const ADJUSTMENT_REASONS: ReadonlyArray<{ value: string; label: string }> = [
-  { value: 'Inventaire périodique', label: 'Inventaire périodique (Comptage physique)' },
+export const ADJUSTMENT_REASONS: ReadonlyArray<{
+  value: string;
+  label: string;
+}> = [
+  {
+    value: 'Inventaire périodique',
+    label: 'Inventaire périodique (Comptage physique)',
+  },
   { value: 'Casse / Avarie', label: 'Casse ou avarie en rayon / réserve' },
   { value: 'Vol / Perte non expliquée', label: 'Vol ou perte non expliquée' },
   { value: 'Périmé / Rebut', label: 'Article périmé ou mis au rebut' },
-  { value: 'Erreur de saisie initiale', label: 'Correction d\'erreur de saisie antérieure' },
+  {
+    value: 'Erreur de saisie initiale',
+    label: "Correction d'erreur de saisie antérieure",
+  },
   { value: 'Autre motif', label: 'Autre motif de régularisation' },
 ];
 

@@ -7,5 +7,11 @@ export interface StockValuation {
   taux_marge_moyen: number;
   articles_en_rupture: number;
   articles_stock_faible: number;
-  categories: Array<{ nom: string; quantite_totale: number; articles_count: number; valeur_vente: number; valeur_achat: number }>;
+  categories: Array<{
+    nom: string;
+    quantite_totale: number;
+    articles_count: number;
+    valeur_vente: number;
+    valeur_achat: number;
+  }>;
 }
