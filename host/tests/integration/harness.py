@@ -91,6 +91,12 @@ def processes_mentioning(text):
     return pids
 
 
+def x_window(title, tool, *args):
+    """Output of xprop/xwininfo for the window with this title on our Xvfb."""
+    return subprocess.run([tool, "-display", display(), "-name", title, *args],
+                          capture_output=True, text=True, check=True).stdout
+
+
 LINE_START = re.compile(r"^\[(\d+)\.(\d{3})\] ", re.M)
 
 

@@ -2,8 +2,8 @@
 
 import unittest
 
-from harness import (wait_backend_port_free, CLOUD, STANDALONE, HostRun, bundled_failing_php, fixture_backend, port_open,
-                     startup_messages, stop_display)
+from harness import (CLOUD, STANDALONE, HostRun, bundled_failing_php, fixture_backend,
+                     processes_mentioning, startup_messages, stop_display, x_window)
 
 
 def complete_backend(install):
@@ -28,7 +28,6 @@ class CloudMode(unittest.TestCase):
     def test_only_the_four_start_lines_no_data_area_no_php(self):
         for name, binary, layout in self.CASES:
             with self.subTest(name):
-                wait_backend_port_free()
                 run = HostRun(binary, layout)
                 self.addCleanup(run.cleanup)
                 php_calls = run.root / "fake_php_calls.txt"
@@ -43,8 +42,14 @@ class CloudMode(unittest.TestCase):
                     "Aucun backend local détecté -> Mode Vezav en ligne.",
                 ])
                 self.assertEqual(list(run.data_home.iterdir()), [], "aucune zone de données")
-                self.assertFalse(port_open(8001))
+                hints = x_window("Korvel-LGC", "xprop", "WM_NORMAL_HINTS", "WM_WINDOW_ROLE")
+                self.assertIn("program specified minimum size: 900 by 600", hints)
+                self.assertIn('WM_WINDOW_ROLE(STRING) = "main"', hints)
+                geometry = x_window("Korvel-LGC", "xwininfo")
+                self.assertIn("Width: 1340\n", geometry)
+                self.assertIn("Height: 840\n", geometry)
                 self.assertFalse(php_calls.exists(), "PHP n'a pas été lancé")
+                self.assertEqual(processes_mentioning(str(run.install)), [run.process.pid])
                 self.assertEqual(run.stop(), 0)
                 self.assertNotIn("Arrêt du serveur PHP embarqué", run.stdout())
 
