@@ -1,8 +1,8 @@
 // Child processes: the backend server in its own process group, and captured runs.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +40,7 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
 }
 
 // Spawns with the given descriptors for stdout/stderr (-1: inherited). Returns pid or -errno.
-pid_t spawn(const LaunchSpec& spec, int out_fd, int err_fd, const std::vector<int>& close_fds,
-            int* error) {
+pid_t spawn(const LaunchSpec& spec, int out_fd, int err_fd, int* error) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_t attr;
@@ -65,7 +64,6 @@ pid_t spawn(const LaunchSpec& spec, int out_fd, int err_fd, const std::vector<in
   if (null_fd >= 0) posix_spawn_file_actions_adddup2(&actions, null_fd, STDIN_FILENO);
   if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
   if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, STDERR_FILENO);
-  for (int fd : close_fds) posix_spawn_file_actions_addclose(&actions, fd);
 
   auto args = spec.argv;
   auto env = merged_environment(spec.env_overrides);
@@ -129,7 +127,7 @@ LaunchResult launch(const LaunchSpec& spec) {
   const int out_fd = open_output(spec.stdout_file);
   const int err_fd = open_output(spec.stderr_file);
   int error = 0;
-  const pid_t pid = spawn(spec, out_fd, err_fd, {}, &error);
+  const pid_t pid = spawn(spec, out_fd, err_fd, &error);
   if (out_fd >= 0) close(out_fd);
   if (err_fd >= 0) close(err_fd);
   LaunchResult result;
@@ -141,59 +139,48 @@ LaunchResult launch(const LaunchSpec& spec) {
   return result;
 }
 
-CapturedRun run_captured(const LaunchSpec& spec) {
-  CapturedRun run;
-  int out_pipe[2], err_pipe[2];
-  if (pipe2(out_pipe, O_CLOEXEC) != 0) {
-    run.error = std::strerror(errno);
-    return run;
-  }
-  if (pipe2(err_pipe, O_CLOEXEC) != 0) {
-    run.error = std::strerror(errno);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    return run;
-  }
-  int error = 0;
-  const pid_t pid = spawn(spec, out_pipe[1], err_pipe[1], {}, &error);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  if (pid <= 0) {
-    close(out_pipe[0]);
-    close(err_pipe[0]);
-    run.error = std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ")";
-    return run;
-  }
-  run.launched = true;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&run.out, &run.err};
-  int open_count = 2;
+std::string read_back(int fd) {
+  std::string out;
   char buffer[8192];
-  while (open_count > 0) {
-    if (poll(fds, 2, -1) < 0) {
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_count;
-      }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+CapturedRun run_captured(const LaunchSpec& spec) {
+  CapturedRun run;
+  // Outputs go to anonymous files rather than pipes: a child still running when the host
+  // exits keeps writing without meeting a closed pipe.
+  const int out_fd = memfd_create("korvel-out", MFD_CLOEXEC);
+  const int err_fd = memfd_create("korvel-err", MFD_CLOEXEC);
+  if (out_fd < 0 || err_fd < 0) {
+    run.error = std::strerror(errno);
+    if (out_fd >= 0) close(out_fd);
+    if (err_fd >= 0) close(err_fd);
+    return run;
+  }
+  int error = 0;
+  const pid_t pid = spawn(spec, out_fd, err_fd, &error);
+  if (pid <= 0) {
+    run.error = std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ")";
+  } else {
+    run.launched = true;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    run.status_text = status_text(status);
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = read_back(out_fd);
+    run.err = read_back(err_fd);
   }
-  for (auto& f : fds) {
-    if (f.fd >= 0) close(f.fd);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  run.status_text = status_text(status);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  close(out_fd);
+  close(err_fd);
   return run;
 }
 
