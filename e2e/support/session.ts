@@ -25,8 +25,8 @@ export async function signInAsAdminInto(page: Page, boutique: string | RegExp): 
   await expect(page.locator('.kv-titlebar')).toBeVisible();
 }
 
-/** Texts of the side menu (sections, entries, group headings and open group entries), trimmed. */
+/** Labels of the side menu (sections, entries, group headings and open group entries), trimmed. */
 export async function sideMenuTexts(page: Page): Promise<string[]> {
-  const items = page.locator('.kv-sidebar-nav').locator('.kv-sidebar-section, .kv-side-link, .kv-side-sublink');
-  return (await items.allInnerTexts()).map((t) => t.replace(/\s+/g, ' ').trim());
+  const items = page.locator('.kv-sidebar-nav').locator('.kv-sidebar-section, .kv-side-link .kv-label, .kv-side-sublink .kv-label');
+  return (await items.allTextContents()).map((t) => t.replace(/\s+/g, ' ').trim());
 }

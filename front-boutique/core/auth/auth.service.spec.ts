@@ -4,6 +4,7 @@ import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
 import { BusyOverlayService } from '../feedback/busy-overlay.service';
+import { DataService } from '../api/data.service';
 import { EndpointCatalogue } from '../api/endpoint-catalogue';
 import { apiFeedbackInterceptor } from '../api/api-feedback.interceptor';
 import { AuthService } from './auth.service';
@@ -83,6 +84,8 @@ describe('AuthService', () => {
     expect(localStorage.getItem('user_id')).toBe('7');
     expect(localStorage.getItem('user_permissions')).toBe('{"can_reappro":true}');
     expect(localStorage.getItem('boutique_id')).toBe('3');
+    // The shell follows the session's boutique from the start.
+    expect(TestBed.inject(DataService).getCurrentBoutique()).toEqual({ id: '3', nom: null });
     expect(router.navigateByUrl).toHaveBeenCalledWith('/admin/select-boutique');
   });
 

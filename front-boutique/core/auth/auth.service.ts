@@ -68,8 +68,10 @@ export class AuthService {
     localStorage.setItem(StorageKeys.userId, String(reply.user?.id ?? ''));
     localStorage.setItem(StorageKeys.userRole, reply.user?.role ?? '');
     this.setPermissions(permissions);
-    const boutiqueId = reply.boutique_id;
-    localStorage.setItem(StorageKeys.boutiqueId, boutiqueId === null || boutiqueId === undefined ? '' : String(boutiqueId));
+    // Through DataService so the shell follows the new session's boutique; its name is fetched by the shell.
+    const boutiqueId = reply.boutique_id === null || reply.boutique_id === undefined ? '' : String(reply.boutique_id);
+    this.data.setBoutique(boutiqueId, null);
+    localStorage.setItem(StorageKeys.boutiqueId, boutiqueId);
     this.router.navigateByUrl(reply.user?.role === 'admin' ? '/admin/select-boutique' : '/');
   }
 
