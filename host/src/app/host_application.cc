@@ -4,7 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "app/bridge/app_commands.h"
 #include "app/bridge/desktop_bridge.h"
@@ -25,13 +27,28 @@ namespace korvel {
 namespace {
 
 struct RunState {
+  GtkWidget* window = nullptr;
   int exit_code = 0;
   bool restart = false;
 };
 
+// Closing the window the same way the user does lets the webview shut down cleanly, so the
+// page's last storage writes are kept; the window's destruction then ends the loop.
 void request_exit(RunState& state, int code) {
   state.exit_code = code;
-  if (gtk_main_level() > 0) gtk_main_quit();
+  if (state.window) {
+    gtk_widget_destroy(std::exchange(state.window, nullptr));
+  } else if (gtk_main_level() > 0) {
+    gtk_main_quit();
+  }
+}
+
+// Detached workers (an update download, the initialisation command) may still be running:
+// end the process without running destructors underneath them.
+[[noreturn]] void end_process(int code) {
+  spdlog::shutdown();
+  std::fflush(nullptr);
+  std::quick_exit(code);
 }
 
 }  // namespace
@@ -49,10 +66,12 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
 
   DesktopBridge bridge(context.main_window_permissions, kAssetOrigin);
   MainWindow window(context, bridge);
-  g_signal_connect(window.window(), "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
+  state.window = GTK_WIDGET(window.window());
+  g_signal_connect(state.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<RunState*>(data)->window = nullptr;
                      if (gtk_main_level() > 0) gtk_main_quit();
                    }),
-                   nullptr);
+                   &state);
   window.load();
 
   // Set-up step, once, before the loop handles any other event.
@@ -78,7 +97,7 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
     std::fprintf(stderr,
                  "Erreur fatale : impossible de créer le fil d'initialisation du backend.\n");
     on_exit_requested(registry);
-    return 1;
+    end_process(1);
   }
 
   platform::on_termination_request([&state] { request_exit(state, 0); });
@@ -89,7 +108,7 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
     spdlog::shutdown();
     platform::restart_self(*where.executable, argv);
   }
-  return state.exit_code;
+  end_process(state.exit_code);
 }
 
 }  // namespace korvel

@@ -5,7 +5,8 @@
 
 namespace korvel {
 
-// Returns the process exit code.
+// Runs until the exit request and ends the process; returns only when the display cannot be
+// opened (with the exit code).
 int run_host_application(const AppContext& context, int argc, char** argv);
 
 }  // namespace korvel
