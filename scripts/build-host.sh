@@ -5,6 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/host
+mkdir -p "$build"
+# Several suites may ask for a build at the same time on a shared machine: one at a time.
+exec 9> "$build/.build.lock"
+flock 9
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 fi
