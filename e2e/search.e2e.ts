@@ -12,6 +12,8 @@ test.describe('recherche globale', () => {
     const dialog = page.getByRole('dialog', { name: 'Recherche' });
     await page.keyboard.press('Control+k');
     await expect(dialog).toBeVisible();
+    // The shell's bars step behind an open dialog.
+    await expect(page.locator('body')).toHaveClass(/kv-modal-open/);
     const field = dialog.getByPlaceholder('Rechercher... Tapez # pour Produits, @ pour Clients, ! pour Factures');
     await expect(field).toBeFocused();
 
@@ -38,6 +40,7 @@ test.describe('recherche globale', () => {
 
     await page.keyboard.press('Control+k');
     await expect(dialog).toHaveCount(0);
+    await expect(page.locator('body')).not.toHaveClass(/kv-modal-open/);
   });
 
   test('le clavier parcourt les résultats et Entrée ouvre la fiche du produit', async ({ page }) => {
