@@ -41,6 +41,8 @@ export class GlobalSearchModalComponent {
   private readonly host = inject(ElementRef<HTMLElement>);
 
   readonly isOpen = input(false);
+  // The shell listens for `close`, the name its template has always used.
+  // eslint-disable-next-line @angular-eslint/no-output-native
   readonly close = output<void>();
 
   private readonly field = viewChild<ElementRef<HTMLInputElement>>('field');
