@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-ui.sh
+# Playwright only strips types: check them first so a wrong call fails here, not mid-run.
+npx tsc -p tsconfig.e2e.json --noEmit
 # The backend and page ports are fixed: runs on one machine take turns.
 exec 9>"${TMPDIR:-/tmp}/korvel-e2e.lock"
 if ! flock -n 9; then
