@@ -10,6 +10,8 @@ describe('natureLink', () => {
     ['produits/list', 'default', '/produits/list'],
     ['/profils', null, '/profils'],
     ['vente/create', 'vetement', '/vetement/vente/create'],
+    // A nature created by the owner has no route set: its links must stay reachable.
+    ['produits/list', 'pharmacie', '/produits/list'],
   ])('%s in nature %s → %s', (path, slug, expected) => {
     expect(natureLink(path, slug)).toBe(expected);
   });
