@@ -10,8 +10,8 @@ export interface UpdateDescription {
   body?: string;
 }
 
-/** Channel events from the host arrive as DOM events of this name, tagged with the channel id. */
-export const HOST_CHANNEL_EVENT = 'korvel:channel';
+/** Channel events from the host arrive as DOM events of this name, tagged with the channel name. */
+export const HOST_CHANNEL_EVENT = 'korvelhost:channel';
 
 /** Window and update commands of the desktop host; absent in a plain browser. */
 @Injectable({ providedIn: 'root' })
@@ -45,8 +45,8 @@ export class DesktopHostService {
   downloadAndInstall(update: UpdateDescription): Promise<void> {
     const channel = `update-${Date.now()}-${++this.channelCounter}`;
     const onProgress = (event: Event) => {
-      const detail = (event as CustomEvent<{ id?: string; message?: unknown }>).detail;
-      if (detail?.id === channel) console.debug('Update progress', detail.message);
+      const detail = (event as CustomEvent<{ channel?: string; message?: unknown }>).detail;
+      if (detail?.channel === channel) console.debug('Update progress', detail.message);
     };
     window.addEventListener(HOST_CHANNEL_EVENT, onProgress);
     return this.invoke<void>('plugin:updater|download_and_install', { rid: update.rid, onEvent: channel }).finally(() =>
