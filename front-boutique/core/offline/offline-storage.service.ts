@@ -103,17 +103,19 @@ export class OfflineStorageService {
     const db = await this.db();
     const tx = db.transaction(['produits', 'produits_queue'], 'readwrite');
     const store = tx.objectStore('produits');
-    const existing = await store.getAll();
+    const [existing, queued] = await Promise.all([store.getAll(), tx.objectStore('produits_queue').getAll()]);
+    // Requests of one transaction run in order: issue them all, then wait once (thousands of products).
+    const writes: Promise<unknown>[] = [];
     for (const p of existing) {
-      if (belongsToBoutique(p, boutique) && !p['is_offline']) await store.delete(p['id']);
+      if (belongsToBoutique(p, boutique) && !p['is_offline']) writes.push(store.delete(p['id']));
     }
     for (const p of produits) {
-      if (p && p['id'] !== undefined && p['id'] !== null) await store.put(this.asCachedProduit(p, boutique));
+      if (p && p['id'] !== undefined && p['id'] !== null) writes.push(store.put(this.asCachedProduit(p, boutique)));
     }
-    for (const q of await tx.objectStore('produits_queue').getAll()) {
-      if (num(q['boutique_id']) === boutique && q['produit_obj']) await store.put(q['produit_obj']);
+    for (const q of queued) {
+      if (num(q['boutique_id']) === boutique && q['produit_obj']) writes.push(store.put(q['produit_obj']));
     }
-    await tx.done;
+    await Promise.all([...writes, tx.done]);
   }
 
   async getProduits(): Promise<OfflineRecord[]> {
@@ -266,16 +268,18 @@ export class OfflineStorageService {
     const db = await this.db();
     const tx = db.transaction(['categories', 'categories_queue'], 'readwrite');
     const store = tx.objectStore('categories');
-    for (const c of await store.getAll()) {
-      if (belongsToBoutique(c, boutique) && !c['is_offline']) await store.delete(c['id']);
+    const [existing, queued] = await Promise.all([store.getAll(), tx.objectStore('categories_queue').getAll()]);
+    const writes: Promise<unknown>[] = [];
+    for (const c of existing) {
+      if (belongsToBoutique(c, boutique) && !c['is_offline']) writes.push(store.delete(c['id']));
     }
     for (const c of categories) {
-      if (c && c['id'] !== undefined && c['id'] !== null) await store.put({ ...c, boutique_id: c['boutique_id'] ?? boutique });
+      if (c && c['id'] !== undefined && c['id'] !== null) writes.push(store.put({ ...c, boutique_id: c['boutique_id'] ?? boutique }));
     }
-    for (const q of await tx.objectStore('categories_queue').getAll()) {
-      if (num(q['boutique_id']) === boutique && q['categorie_obj']) await store.put(q['categorie_obj']);
+    for (const q of queued) {
+      if (num(q['boutique_id']) === boutique && q['categorie_obj']) writes.push(store.put(q['categorie_obj']));
     }
-    await tx.done;
+    await Promise.all([...writes, tx.done]);
   }
 
   async getCategories(): Promise<OfflineRecord[]> {
@@ -323,9 +327,9 @@ export class OfflineStorageService {
   async cacheClients(clients: OfflineRecord[]): Promise<void> {
     const db = await this.db();
     const tx = db.transaction('clients', 'readwrite');
-    await tx.store.clear();
-    for (const c of clients) if (c && c['id'] !== undefined && c['id'] !== null) await tx.store.put(c);
-    await tx.done;
+    const writes: Promise<unknown>[] = [tx.store.clear()];
+    for (const c of clients) if (c && c['id'] !== undefined && c['id'] !== null) writes.push(tx.store.put(c));
+    await Promise.all([...writes, tx.done]);
   }
 
   async getClients(): Promise<OfflineRecord[]> {
