@@ -1,5 +1,5 @@
-import { DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
-import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
+import { DOCUMENT, DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
+import { ChangeDetectorRef, Component, ElementRef, HostListener, inject, OnDestroy, OnInit, viewChild } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
@@ -19,7 +19,7 @@ export type PrintMode = 'a4' | 'ticket';
   templateUrl: './prod-facture.component.html',
   styleUrl: './prod-facture.component.scss',
 })
-export class ProdFactureComponent implements OnInit {
+export class ProdFactureComponent implements OnInit, OnDestroy {
   private readonly cdr = inject(ChangeDetectorRef);
   private readonly route = inject(ActivatedRoute);
   private readonly data = inject(DataService);
@@ -30,6 +30,10 @@ export class ProdFactureComponent implements OnInit {
   /** Widths of the ornament bars under the receipt. */
   protected readonly bars = [2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 1, 2, 4];
   protected readonly today = new Date();
+
+  private readonly document = inject(DOCUMENT);
+  private readonly ticketPrint = viewChild<ElementRef<HTMLElement>>('ticketPrint');
+  private pageStyle: HTMLStyleElement | null = null;
 
   protected idVente = '';
   protected invoice: InvoiceView | null = null;
@@ -58,6 +62,31 @@ export class ProdFactureComponent implements OnInit {
           this.busy.hide();
         },
       });
+  }
+
+  ngOnDestroy(): void {
+    this.afterPrint();
+  }
+
+  /** The paper: an 80 mm roll cut after the receipt's own height, or A4 portrait. */
+  @HostListener('window:beforeprint')
+  protected beforePrint(): void {
+    this.afterPrint();
+    let size = 'A4 portrait';
+    const ticket = this.ticketPrint()?.nativeElement;
+    if (this.printMode === 'ticket' && ticket) {
+      const heightMm = Math.ceil((ticket.offsetHeight * 25.4) / 96) + 6;
+      size = `80mm ${heightMm}mm`;
+    }
+    this.pageStyle = this.document.createElement('style');
+    this.pageStyle.textContent = `@page { size: ${size}; margin: ${this.printMode === 'ticket' ? '0' : '10mm'}; }`;
+    this.document.head.appendChild(this.pageStyle);
+  }
+
+  @HostListener('window:afterprint')
+  protected afterPrint(): void {
+    this.pageStyle?.remove();
+    this.pageStyle = null;
   }
 
   setPrintMode(mode: PrintMode): void {
