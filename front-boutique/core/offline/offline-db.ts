@@ -1,6 +1,6 @@
 import { DBSchema, IDBPDatabase, openDB } from 'idb';
 
-/* eslint-disable @typescript-eslint/no-explicit-any -- records are the backend's JSON as received */
+/** Records are kept as the backend sent them. */
 export type OfflineRecord = Record<string, any>;
 
 export const OFFLINE_DB_NAME = 'korvel_pos_offline';

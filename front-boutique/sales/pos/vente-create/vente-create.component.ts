@@ -302,7 +302,7 @@ export class VenteCreateComponent implements OnInit {
     };
   }
 
-  onVente(_validate = true): void {
+  onVente(): void {
     if (!this.cart.lines.length) {
       this.toastr.error('Le panier est vide');
       return;
@@ -417,7 +417,7 @@ export class VenteCreateComponent implements OnInit {
         return;
       case 'F4':
         event.preventDefault();
-        if (this.showCart) this.onVente(true);
+        if (this.showCart) this.onVente();
         else this.showCart = true;
         return;
       case 'F8':
