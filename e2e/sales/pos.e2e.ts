@@ -3,8 +3,8 @@ import { ACCOUNTS, signIn } from '../support/session';
 
 const API = 'http://127.0.0.1:8001/api';
 
-async function openPointOfSale(page: Page): Promise<void> {
-  await signIn(page, ACCOUNTS.gestionnaire);
+async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnaire): Promise<void> {
+  await signIn(page, account);
   await expect(page.locator('.kv-titlebar')).toBeVisible();
   await page.goto('/index.html#/vente/create');
   await expect(page.locator('.kv-pos-row').first()).toBeVisible();
@@ -151,5 +151,15 @@ test.describe('point de vente', () => {
     expect(replay.ok()).toBeTruthy();
     expect((await replay.json()).synced.map((s: { offline_id: string }) => s.offline_id)).toEqual([queued[0]['offline_id']]);
     expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
+  });
+
+  test('un vendeur ouvre aussi la facture de sa vente', async ({ page }) => {
+    await openPointOfSale(page, ACCOUNTS.vendeur);
+    await row(page, 'Sucre en poudre 1kg').click();
+    await page.keyboard.press('F3');
+    await page.keyboard.press('F4');
+    await page.locator('.kv-confirm').getByRole('button', { name: 'Facture' }).click();
+    await expect(page).toHaveURL(/#\/produits\/facture\/\d+$/);
+    await expect(page.getByTestId('invoice-a4')).toContainText('Sucre en poudre 1kg');
   });
 });

@@ -5,6 +5,7 @@ import { Router } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { AuthService } from '../../../core/auth/auth.service';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { PagerComponent } from '../../shared/pager/pager.component';
@@ -57,6 +58,7 @@ export class VenteCreateComponent implements OnInit {
   private readonly toastr = inject(ToastrService);
   private readonly busy = inject(BusyOverlayService);
   private readonly router = inject(Router);
+  private readonly auth = inject(AuthService);
   protected readonly natureLoader = inject(NatureLoaderService);
 
   private readonly searchInput = viewChild<ElementRef<HTMLInputElement>>('searchInput');
@@ -96,6 +98,14 @@ export class VenteCreateComponent implements OnInit {
   protected confirmation: Confirmation | null = null;
 
   private readonly scanner = new ScanDetector();
+
+  /**
+   * The customers' section is closed to sellers, so a seller's invoice opens under the catalogue,
+   * where the same invoice screen is open to every role that sells.
+   */
+  private get invoiceRoute(): string {
+    return this.auth.hasRole(['gestionnaire']) ? '/clients/facture' : '/produits/facture';
+  }
 
   ngOnInit(): void {
     this.loadProduits(true);
@@ -330,7 +340,7 @@ export class VenteCreateComponent implements OnInit {
             this.confirmation = {
               title: 'Vente Réussie',
               message: 'La transaction a été enregistrée. Voulez-vous générer la facture client maintenant ?',
-              action: () => this.router.navigate(['/clients/facture', reply.factID]),
+              action: () => this.router.navigate([this.invoiceRoute, reply.factID]),
             };
           } else {
             this.router.navigate(['/credits/detail', reply.venteID]);
