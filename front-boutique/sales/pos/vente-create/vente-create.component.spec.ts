@@ -1,0 +1,117 @@
+import { TestBed } from '@angular/core/testing';
+import { provideRouter } from '@angular/router';
+import { ToastrService } from 'ngx-toastr';
+import { of, throwError } from 'rxjs';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { DataService } from '../../../core/api/data.service';
+import { AuthService } from '../../../core/auth/auth.service';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { PosProduct } from '../pos-cart';
+import { VenteCreateComponent } from './vente-create.component';
+
+const produits: PosProduct[] = [
+  { id: 1, nom: 'Savon', reference: 'SAV-1', prix_detail: 400, stock: { quantite: 5 } },
+  { id: 2, nom: 'Riz 5kg', reference: 'RIZ-5', prix_detail: 4000, stock: { quantite: 5 } },
+];
+
+let toastr: Record<'success' | 'info' | 'warning' | 'error', ReturnType<typeof vi.fn>>;
+let data: { getAll: ReturnType<typeof vi.fn>; add: ReturnType<typeof vi.fn> };
+let now: number;
+
+function render() {
+  const fixture = TestBed.createComponent(VenteCreateComponent);
+  fixture.detectChanges();
+  return { fixture, pos: fixture.componentInstance as unknown as Record<string, any> };
+}
+
+/** Presses keys on the screen, `gap` ms apart. */
+function press(keys: string[], gap: number): void {
+  for (const key of keys) {
+    now += gap;
+    document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+  }
+}
+
+beforeEach(() => {
+  now = 1_000_000;
+  vi.spyOn(Date, 'now').mockImplementation(() => now);
+  toastr = { success: vi.fn(), info: vi.fn(), warning: vi.fn(), error: vi.fn() };
+  data = { getAll: vi.fn(() => of(produits.map((p) => ({ ...p })))), add: vi.fn() };
+  TestBed.configureTestingModule({
+    providers: [
+      provideRouter([]),
+      { provide: ToastrService, useValue: toastr },
+      { provide: DataService, useValue: data },
+      { provide: BusyOverlayService, useValue: { show: vi.fn(), hide: vi.fn() } },
+      { provide: AuthService, useValue: { hasRole: () => true } },
+      {
+        provide: NatureLoaderService,
+        useValue: { getProductImage: () => 'data:,', getDefaultProductImage: () => 'data:,' },
+      },
+    ],
+  });
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  (document.activeElement as HTMLElement | null)?.blur();
+});
+
+describe('VenteCreateComponent scanner and keys', () => {
+  it('adds the product of a fast burst ended by Enter', () => {
+    const { pos } = render();
+    press([...'RIZ-5', 'Enter'], 15);
+    expect(pos['cart'].lines.map((l: { produits: PosProduct }) => l.produits.id)).toEqual([2]);
+    expect(toastr.success).toHaveBeenCalledWith('Scanné : Riz 5kg', 'Code-barres');
+  });
+
+  it('leaves characters typed in the search box to the search', () => {
+    const { fixture, pos } = render();
+    const search = fixture.nativeElement.querySelector('#posSearchInput') as HTMLInputElement;
+    search.focus();
+    press([...'RIZ-5', 'Enter'], 15);
+    expect(pos['cart'].lines).toHaveLength(0);
+  });
+
+  it('does not know a product the search has filtered out', () => {
+    const { fixture, pos } = render();
+    const search = fixture.nativeElement.querySelector('#posSearchInput') as HTMLInputElement;
+    search.value = 'savon';
+    search.dispatchEvent(new Event('input'));
+    search.blur();
+    press([...'RIZ-5', 'Enter'], 15);
+    expect(pos['cart'].lines).toHaveLength(0);
+    expect(toastr.warning).toHaveBeenCalledWith('Aucun article trouvé pour : "RIZ-5"', 'Article inconnu');
+  });
+
+  it('closes only the shortcut help on Escape when the cart panel is open too', () => {
+    const { pos } = render();
+    press(['F3', 'F1'], 500);
+    expect([pos['showCart'], pos['showHelp']]).toEqual([true, true]);
+    press(['Escape'], 500);
+    expect([pos['showCart'], pos['showHelp']]).toEqual([true, false]);
+  });
+});
+
+describe('VenteCreateComponent posting', () => {
+  it('treats an offline answer as a recorded sale: message, fresh product list, empty cart', () => {
+    data.add.mockReturnValue(of({ is_offline: true, venteID: 'local_off_1_abcdef', factID: null, message: 'Vente enregistrée en local.' }));
+    const { pos } = render();
+    pos['onStock'](produits[0]);
+    pos['onVente']();
+    expect(data.add.mock.calls[0][1]).toMatchObject({ client_nom: 'ANONYME', montant_total: 400, is_proforma: false });
+    expect(toastr.success).toHaveBeenCalledWith('Vente enregistrée en local.', 'Mode Hors-Ligne');
+    expect(data.getAll).toHaveBeenCalledTimes(2);
+    expect(pos['cart'].lines).toHaveLength(0);
+  });
+
+  it('keeps the cart when the backend refuses the sale', () => {
+    data.add.mockReturnValue(throwError(() => new Error('422')));
+    const { pos } = render();
+    pos['onStock'](produits[1]);
+    pos['onVente']();
+    expect(toastr.error).toHaveBeenCalledWith('Erreur lors de la validation');
+    expect(pos['cart'].lines).toHaveLength(1);
+  });
+});
