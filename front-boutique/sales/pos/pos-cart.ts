@@ -36,7 +36,9 @@ const toNumber = (v: unknown): number => {
   return Number.isFinite(n) ? n : 0;
 };
 
-export const stockOf = (p: PosProduct): number => toNumber(p.stock?.quantite);
+export function stockOf(p: PosProduct): number {
+  return toNumber(p.stock?.quantite);
+}
 
 /** Retail or wholesale price; a zero or missing price falls through to the stock's sale price. */
 export function basePrice(p: PosProduct, mode: PricingMode): number {
@@ -45,7 +47,9 @@ export function basePrice(p: PosProduct, mode: PricingMode): number {
 }
 
 /** Line total after its own discount and mark-up. */
-export const lineTotal = (l: CartLine): number => (l.prix + l.surplus_unitaire - l.remise_unitaire) * l.quantite;
+export function lineTotal(l: CartLine): number {
+  return (l.prix + l.surplus_unitaire - l.remise_unitaire) * l.quantite;
+}
 
 /**
  * The cart of one sale and its totals. Totals are recomputed in a fixed order: mark-ups, line
