@@ -65,6 +65,13 @@ export class ProdDetailComponent implements OnInit {
     return Array.isArray(t) ? t.join(', ') : this.config('tailles');
   }
 
+  /** Day of the last replenishment with the month in French ("16 déc. 2026"). */
+  protected restockDay(at: string | null | undefined): string {
+    if (!at) return 'N/A';
+    const day = new Date(at);
+    return Number.isNaN(day.getTime()) ? 'N/A' : day.toLocaleDateString('fr-FR', { day: '2-digit', month: 'short', year: 'numeric' });
+  }
+
   protected movementType(type: string): { label: string; tone: string } {
     return MOVEMENT_TYPES[type] ?? { label: type, tone: 'neutral' };
   }
