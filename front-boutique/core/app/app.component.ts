@@ -11,7 +11,8 @@ import { observeDialogs } from './dialog-observer';
 @Component({
   selector: 'app-root',
   imports: [RouterOutlet, NgxSpinnerComponent],
-  changeDetection: ChangeDetectionStrategy.OnPush,
+  // Checked on every zone turn: the screens below set plain fields after replies.
+  changeDetection: ChangeDetectionStrategy.Eager,
   template: `
     <router-outlet />
     <ngx-spinner bdColor="rgba(248, 249, 252, 0.85)" size="medium" color="#7f4bfe" type="ball-clip-rotate" [fullScreen]="true">

@@ -10,7 +10,8 @@ import { map } from 'rxjs';
 @Component({
   selector: 'app-pending-screen',
   imports: [RouterOutlet],
-  changeDetection: ChangeDetectionStrategy.OnPush,
+  // Hosts an outlet: the screens below it must be checked on every zone turn.
+  changeDetection: ChangeDetectionStrategy.Eager,
   template: `
     @if (!hasChildren) {
       <section class="kv-pending">

@@ -1,4 +1,4 @@
-import { ChangeDetectionStrategy, Component, OnInit, inject, signal } from '@angular/core';
+import { Component, OnInit, inject, signal } from '@angular/core';
 import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { ApiError } from '../../api/api-error';
@@ -14,7 +14,6 @@ export function splitUnits(text: string): string[] {
 @Component({
   selector: 'app-nature-management',
   imports: [ReactiveFormsModule],
-  changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './nature-management.component.html',
   styleUrl: './nature-management.component.scss',
 })

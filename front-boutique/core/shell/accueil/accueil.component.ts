@@ -44,7 +44,8 @@ export function groupForUrl(url: string): MenuGroupKey | null {
 @Component({
   selector: 'app-accueil',
   imports: [RouterOutlet, RouterLink, RouterLinkActive, GlobalSearchModalComponent],
-  changeDetection: ChangeDetectionStrategy.OnPush,
+  // Hosts the screens' outlet: an OnPush shell would hide their plain-field updates.
+  changeDetection: ChangeDetectionStrategy.Eager,
   templateUrl: './accueil.component.html',
   styleUrl: './accueil.component.scss',
 })

@@ -1,10 +1,9 @@
-import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
+import { Component, OnInit, inject } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { Categorie } from '../../products/product.model';
-import { refreshView } from '../../shared/refresh-view';
 
 type CategorieForm = Omit<Categorie, 'id'> & { id: number | null };
 
@@ -26,7 +25,6 @@ const emptyForm = (): CategorieForm => ({
   styleUrl: './cat-create.component.scss',
 })
 export class CatCreateComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly busy = inject(BusyOverlayService);
 
@@ -44,7 +42,6 @@ export class CatCreateComponent implements OnInit {
   private load(): void {
     this.data
       .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => (this.categories = Array.isArray(list) ? list : []),
         error: (err) => console.error(err),
@@ -60,14 +57,10 @@ export class CatCreateComponent implements OnInit {
     if (this.editing && this.form.id !== null) {
       this.data
         .updateCat(EndpointCatalogue.CATEGORIES, this.form.id, this.form)
-        .pipe(refreshView(this.cdr))
-        .pipe(refreshView(this.cdr))
         .subscribe({ next: done, error: (err) => console.error(err) });
     } else {
       this.data
         .add(EndpointCatalogue.CATEGORIES, this.form)
-        .pipe(refreshView(this.cdr))
-        .pipe(refreshView(this.cdr))
         .subscribe({ next: done, error: (err) => console.error(err) });
     }
   }
@@ -75,7 +68,6 @@ export class CatCreateComponent implements OnInit {
   protected edit(c: Categorie): void {
     this.data
       .getById<Categorie>(EndpointCatalogue.CATEGORIES, c.id)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (found) => {
           this.form = { ...emptyForm(), ...(found ?? c) };
@@ -96,8 +88,6 @@ export class CatCreateComponent implements OnInit {
     if (!c) return;
     this.data
       .delete(EndpointCatalogue.CATEGORIES, c.id)
-      .pipe(refreshView(this.cdr))
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: () => this.load(),
         error: (err) => console.error(err),

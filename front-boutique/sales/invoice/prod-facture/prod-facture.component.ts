@@ -1,5 +1,5 @@
 import { DOCUMENT, DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
-import { ChangeDetectorRef, Component, ElementRef, HostListener, inject, OnDestroy, OnInit, viewChild } from '@angular/core';
+import { Component, ElementRef, HostListener, inject, OnDestroy, OnInit, viewChild } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
@@ -8,7 +8,6 @@ import { invoiceNumber } from '../../documents/document-number';
 import { ExportService } from '../../documents/export.service';
 import { InvoiceRecord, InvoiceView, PRODUCT_WEBSITE, invoiceView } from '../invoice-record';
 import { paymentLabel } from '../payment-label';
-import { refreshView } from '../../shared/refresh-view';
 
 export type PrintMode = 'a4' | 'ticket';
 
@@ -20,7 +19,6 @@ export type PrintMode = 'a4' | 'ticket';
   styleUrl: './prod-facture.component.scss',
 })
 export class ProdFactureComponent implements OnInit, OnDestroy {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly route = inject(ActivatedRoute);
   private readonly data = inject(DataService);
   private readonly busy = inject(BusyOverlayService);
@@ -47,7 +45,6 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
     this.busy.show('Chargement du document officiel...');
     this.data
       .getById<InvoiceRecord[]>(EndpointCatalogue.FACTURE, this.idVente)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           const first = Array.isArray(reply) ? reply[0] : undefined;

@@ -1,5 +1,5 @@
 import { DatePipe, DecimalPipe } from '@angular/common';
-import { ChangeDetectorRef, Component, ElementRef, HostListener, OnInit, inject, viewChild } from '@angular/core';
+import { Component, ElementRef, HostListener, OnInit, inject, viewChild } from '@angular/core';
 import { FormControl, FormGroup, FormsModule, ReactiveFormsModule } from '@angular/forms';
 import { Router } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -28,7 +28,6 @@ import {
 import { PAYMENT_PICTURES } from '../payment-pictures';
 import { CartLine, PosCart, PosProduct, PricingMode, RemiseType, basePrice, lineTotal, stockOf } from '../pos-cart';
 import { scanBeep } from '../scan-beep';
-import { refreshView } from '../../shared/refresh-view';
 
 interface SaleReply {
   venteID?: number | string;
@@ -53,7 +52,6 @@ const FIELD_TAGS = new Set(['INPUT', 'TEXTAREA', 'SELECT']);
   styleUrl: './vente-create.component.scss',
 })
 export class VenteCreateComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
   private readonly busy = inject(BusyOverlayService);
@@ -117,7 +115,6 @@ export class VenteCreateComponent implements OnInit {
     if (withOverlay) this.busy.show('Traitement du flux transactionnel...');
     this.data
       .getAll<PosProduct[]>(EndpointCatalogue.PRODUITS)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => {
           this.allProduits = Array.isArray(list) ? list : [];
@@ -321,7 +318,6 @@ export class VenteCreateComponent implements OnInit {
     const typePaiement = this.typePaiement;
     this.data
       .add<SaleReply>(EndpointCatalogue.VENTES, saleRequest(this.form()))
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           this.busy.hide();
@@ -362,7 +358,6 @@ export class VenteCreateComponent implements OnInit {
     this.busy.show('Traitement du flux transactionnel...');
     this.data
       .add<SaleReply>(EndpointCatalogue.VENTES, proformaRequest(this.form()))
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           this.busy.hide();

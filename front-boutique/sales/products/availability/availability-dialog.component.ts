@@ -1,11 +1,10 @@
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectorRef, Component, OnInit, inject, input, output, signal } from '@angular/core';
+import { Component, OnInit, inject, input, output, signal } from '@angular/core';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { Produit } from '../product.model';
 import { Availability, Filiale, availabilityCopyText } from './availability';
-import { refreshView } from '../../shared/refresh-view';
 
 /** Where else in the network an out-of-stock product can be found, to send the customer there. */
 @Component({
@@ -15,7 +14,6 @@ import { refreshView } from '../../shared/refresh-view';
   styleUrl: './availability-dialog.component.scss',
 })
 export class AvailabilityDialogComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
 
@@ -31,7 +29,6 @@ export class AvailabilityDialogComponent implements OnInit {
     const url = EndpointCatalogue.PRODUITS_DISPONIBILITES_FILIALES(this.produit().id);
     this.data
       .getAll<Availability>(url)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (r) => {
           this.reply.set(r);

@@ -1,4 +1,4 @@
-import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
+import { Component, OnInit, inject } from '@angular/core';
 import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
 import { Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -8,7 +8,6 @@ import { AuthService } from '../../../core/auth/auth.service';
 import { Categorie, Produit } from '../product.model';
 import { ProductService } from '../product.service';
 import { ProductFormValue, creationForm, editIdFromUrl, investment, updateForm, wholesaleAboveRetail } from './product-form';
-import { refreshView } from '../../shared/refresh-view';
 
 const FALLBACK_CATEGORIES: Categorie[] = [
   { id: 1, nom: 'Général' },
@@ -25,7 +24,6 @@ const PRICE_FIELDS = ['prix_vente', 'prix_achat', 'prix_detail', 'prix_master'] 
   styleUrl: './prod-create.component.scss',
 })
 export class ProdCreateComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly router = inject(Router);
   private readonly data = inject(DataService);
   private readonly dataProd = inject(ProductService);
@@ -71,7 +69,6 @@ export class ProdCreateComponent implements OnInit {
   private loadCategories(): void {
     this.data
       .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => (this.categories = Array.isArray(list) && list.length ? list : FALLBACK_CATEGORIES),
         error: () => (this.categories = FALLBACK_CATEGORIES),
@@ -87,7 +84,6 @@ export class ProdCreateComponent implements OnInit {
     }
     this.dataProd
       .editProd(id)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (p: Produit) => {
           if (!p) return;
@@ -166,7 +162,6 @@ export class ProdCreateComponent implements OnInit {
     if (this.editId === null) {
       this.dataProd
         .createProduit(EndpointCatalogue.PRODUITS, creationForm(raw, this.imageFile))
-        .pipe(refreshView(this.cdr))
         .subscribe({
           next: () => {
             this.router.navigate(['/produits/list']);
@@ -183,7 +178,6 @@ export class ProdCreateComponent implements OnInit {
     const body = updateForm(this.form.value as Partial<ProductFormValue>, raw, this.imageFile);
     this.dataProd
       .updateProd(this.editId, body)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: () => {
           this.toastr.success(`Produit ${raw.nom} modifié avec succès!`, 'Succès', { timeOut: 20000 });

@@ -1,12 +1,11 @@
 import { DatePipe, DecimalPipe } from '@angular/common';
-import { ChangeDetectorRef, Component, OnInit, inject } from '@angular/core';
+import { Component, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { AuthService } from '../../../core/auth/auth.service';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { Produit, stockQuantite } from '../product.model';
-import { refreshView } from '../../shared/refresh-view';
 
 const MOVEMENT_TYPES: Record<string, { label: string; tone: string }> = {
   ajout: { label: 'Réapprovisionnement', tone: 'success' },
@@ -22,7 +21,6 @@ const MOVEMENT_TYPES: Record<string, { label: string; tone: string }> = {
   styleUrl: './prod-detail.component.scss',
 })
 export class ProdDetailComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly route = inject(ActivatedRoute);
   private readonly data = inject(DataService);
   private readonly auth = inject(AuthService);
@@ -36,7 +34,6 @@ export class ProdDetailComponent implements OnInit {
     const id = this.route.snapshot.paramMap.get('desc') ?? '';
     this.data
       .getById<Produit>(`${EndpointCatalogue.PRODUITS}/editProd`, id)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (p) => (this.produit = p && typeof p === 'object' ? p : null),
         error: (err) => console.error(err),

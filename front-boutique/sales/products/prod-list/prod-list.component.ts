@@ -1,6 +1,6 @@
 import { isPlatformBrowser } from '@angular/common';
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectorRef, Component, HostListener, OnInit, PLATFORM_ID, inject } from '@angular/core';
+import { Component, HostListener, OnInit, PLATFORM_ID, inject } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -19,7 +19,6 @@ import { StockValuation } from '../stock-valuation/stock-valuation';
 import { StockValuationPanelComponent } from '../stock-valuation/stock-valuation-panel.component';
 import { StockExportScope, stockExportCsv, stockExportFileName } from '../stock-export-csv';
 import { TopSalesComponent } from '../top-sales/top-sales.component';
-import { refreshView } from '../../shared/refresh-view';
 
 const GENERAL: Categorie[] = [{ id: 1, nom: 'Général' }];
 
@@ -41,7 +40,6 @@ const GENERAL: Categorie[] = [{ id: 1, nom: 'Général' }];
   styleUrl: './prod-list.component.scss',
 })
 export class ProdListComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly auth = inject(AuthService);
   private readonly toastr = inject(ToastrService);
@@ -100,7 +98,6 @@ export class ProdListComponent implements OnInit {
   protected loadProduits(): void {
     this.data
       .getAll<Produit[]>(EndpointCatalogue.PRODUITS)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => {
           this.produits = Array.isArray(list) ? list : [];
@@ -113,7 +110,6 @@ export class ProdListComponent implements OnInit {
   private loadTrash(): void {
     this.data
       .getAll<Produit[]>(EndpointCatalogue.PRODUITS_TRASHED)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => {
           this.corbeille = Array.isArray(list) ? list : [];
@@ -126,7 +122,6 @@ export class ProdListComponent implements OnInit {
   private loadTopVentes(): void {
     this.data
       .getAll<TopVente[]>(EndpointCatalogue.TOPVENTE)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => (this.topVentes = Array.isArray(list) ? list : []),
         error: (err) => console.error(err),
@@ -136,7 +131,6 @@ export class ProdListComponent implements OnInit {
   protected loadValuation(): void {
     this.data
       .getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (v) => (this.valuation = v && typeof v === 'object' && !Array.isArray(v) ? v : null),
         error: (err) => console.error(err),
@@ -146,7 +140,6 @@ export class ProdListComponent implements OnInit {
   private loadCategories(): void {
     this.data
       .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (list) => (this.categories = Array.isArray(list) && list.length ? list : GENERAL),
         error: () => (this.categories = GENERAL),
@@ -208,7 +201,6 @@ export class ProdListComponent implements OnInit {
     if (!p) return;
     this.data
       .delete(EndpointCatalogue.PRODUITS, p.id)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: () => {
           this.toastr.success('Produit déplacé vers la corbeille', 'Succès');
@@ -240,7 +232,6 @@ export class ProdListComponent implements OnInit {
       .add(`${EndpointCatalogue.PRODUITS}/${p.id}/restore`, {
         quantite: Number(this.restoreQuantite) || 0,
       })
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: () => {
           this.restoring = null;

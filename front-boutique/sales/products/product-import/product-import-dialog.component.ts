@@ -1,6 +1,6 @@
 import { DecimalPipe } from '@angular/common';
 import { HttpClient } from '@angular/common/http';
-import { ChangeDetectorRef, Component, inject, input, output } from '@angular/core';
+import { Component, inject, input, output } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
@@ -9,7 +9,6 @@ import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service'
 import { csvBlob, saveFile } from '../../documents/save-file';
 import { Categorie } from '../product.model';
 import { IMPORT_HEADER, IMPORT_TEMPLATE, IMPORT_TEMPLATE_NAME, ImportCheck, checkImportFile, isCsvFile } from '../product-import-csv';
-import { refreshView } from '../../shared/refresh-view';
 
 /** Bulk product import from a ";" separated file, checked and previewed before it is sent. */
 @Component({
@@ -19,7 +18,6 @@ import { refreshView } from '../../shared/refresh-view';
   styleUrl: './product-import-dialog.component.scss',
 })
 export class ProductImportDialogComponent {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly http = inject(HttpClient);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
@@ -65,7 +63,6 @@ export class ProductImportDialogComponent {
     }
     this.file = file;
     this.check = checkImportFile(await file.text());
-    this.cdr.markForCheck();
   }
 
   protected removeFile(): void {
@@ -88,7 +85,6 @@ export class ProductImportDialogComponent {
     this.busy.show('Importation des produits...');
     this.http
       .post<{ message?: string }>(`${EndpointCatalogue.API_URL}/produits/import-csv`, form, { headers: this.data.getHeaders() })
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           this.busy.hide();

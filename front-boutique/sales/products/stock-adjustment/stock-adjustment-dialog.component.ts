@@ -1,12 +1,11 @@
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectorRef, Component, OnInit, inject, input, output } from '@angular/core';
+import { Component, OnInit, inject, input, output } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { Produit, categorieNom, prixAchatOf, prixVenteOf, referenceOf, stockQuantite } from '../product.model';
 import { ADJUSTMENT_REASONS, adjustmentGap, stepCount } from './stock-adjustment';
-import { refreshView } from '../../shared/refresh-view';
 
 /** Physical count of one product: sets its stock to what is really on the shelf. */
 @Component({
@@ -16,7 +15,6 @@ import { refreshView } from '../../shared/refresh-view';
   styleUrl: './stock-adjustment-dialog.component.scss',
 })
 export class StockAdjustmentDialogComponent implements OnInit {
-  private readonly cdr = inject(ChangeDetectorRef);
   private readonly data = inject(DataService);
   private readonly toastr = inject(ToastrService);
 
@@ -72,7 +70,6 @@ export class StockAdjustmentDialogComponent implements OnInit {
     };
     this.data
       .add<{ message?: string }>(EndpointCatalogue.STOCKS_ADJUSTMENT, body)
-      .pipe(refreshView(this.cdr))
       .subscribe({
         next: (reply) => {
           this.sending = false;
