@@ -1,19 +1,20 @@
-import { expect, test } from '@playwright/test';
+import { API, produitByReference, salesWithOfflineId, sessionHeaders } from '../support/api';
+import { expect, test } from '../support/backend-fixture';
+import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
 
-const API = 'http://127.0.0.1:8001/api';
-
-test('une catégorie, un article de cette catégorie et sa vente créés hors-ligne arrivent au serveur avec ses identifiants', async ({
+test('une catégorie, un article de cette catégorie et sa vente créés backend arrêté arrivent au serveur avec ses identifiants', async ({
   page,
   request,
+  backend,
 }) => {
   await signIn(page, ACCOUNTS.gestionnaire);
   await expect(page.locator('.kv-titlebar')).toBeVisible();
+  const headers = await sessionHeaders(page);
   await page.goto('/index.html#/produits/categories');
   await expect(page.locator('tbody tr').first()).toBeVisible();
 
-  // From here on the backend cannot be reached.
-  await page.route(`${API}/**`, (route) => route.abort('connectionrefused'));
+  await backend.stop();
   await page.getByPlaceholder('Ex: Boissons, Épicerie...').fill('Boissons fraîches');
   await page.getByRole('button', { name: 'Enregistrer' }).click();
   await expect(page.locator('tbody tr', { hasText: 'Boissons fraîches' })).toBeVisible();
@@ -31,29 +32,37 @@ test('une catégorie, un article de cette catégorie et sa vente créés hors-li
   await expect(row).toContainText('Boissons fraîches');
 
   await page.goto('/index.html#/vente/create');
-  await expect(page.locator('.kv-pos-row', { hasText: 'Bissap 1L' })).toBeVisible();
+  const posRow = page.locator('.kv-pos-row', { hasText: 'Bissap 1L' });
+  await expect(posRow).toContainText('10 en stock');
   await page.locator('.kv-pos-header h1').click();
   await page.keyboard.type('BIS-1L', { delay: 15 });
   await page.keyboard.press('Enter');
   await page.keyboard.press('F3');
   await page.keyboard.press('F4');
   await expect(page.locator('.toast-message', { hasText: 'Vente enregistrée en local (mode hors-ligne)' })).toBeVisible();
+  await expect(posRow).toContainText('9 en stock');
   await expect(page.locator('.kv-sync')).toContainText('3 élément(s) à synchroniser');
+  const queued = await queuedSales(page);
+  expect(queued).toHaveLength(1);
+  const offlineId = queued[0]['offline_id'] as string;
 
-  await page.unroute(`${API}/**`);
+  await backend.start();
   await page.locator('.kv-sync').click();
   await expect(
     page.locator('.toast-message', { hasText: '1 produit(s), 1 catégorie(s), 1 vente(s) synchronisé(s) avec succès avec le serveur !' }),
   ).toBeVisible();
+  await expect(page.locator('.kv-sync')).toHaveCount(0);
 
-  const headers = await page.evaluate(() => ({
-    Authorization: `Bearer ${localStorage.getItem('access_token')}`,
-    Accept: 'application/json',
-  }));
-  const produits = (await (await request.get(`${API}/produits`, { headers })).json()) as Array<Record<string, any>>;
-  const bissap = produits.filter((p) => p['reference'] === 'BIS-1L');
-  expect(bissap).toHaveLength(1);
-  expect(bissap[0]['id']).toBeGreaterThan(0);
-  expect(bissap[0]['categorie']['nom']).toBe('Boissons fraîches');
-  expect(bissap[0]['stock']['quantite']).toBe(9);
+  const bissap = await produitByReference(request, headers, 'BIS-1L');
+  expect(bissap['id']).toBeGreaterThan(0);
+  expect(bissap['categorie']['nom']).toBe('Boissons fraîches');
+  expect(bissap['stock']['quantite']).toBe(9);
+  expect(await salesWithOfflineId(request, offlineId)).toBe(1);
+
+  // The sale sent again as it was queued (reply lost on the way back) records nothing more.
+  const replay = await request.post(`${API}/ventes/sync-offline`, { headers, data: { ventes: queued } });
+  expect(replay.ok()).toBeTruthy();
+  expect((await replay.json()).synced).toEqual([expect.objectContaining({ offline_id: offlineId })]);
+  expect(await salesWithOfflineId(request, offlineId)).toBe(1);
+  expect((await produitByReference(request, headers, 'BIS-1L'))['stock']['quantite']).toBe(9);
 });

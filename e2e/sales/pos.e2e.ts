@@ -1,7 +1,8 @@
-import { APIRequestContext, Page, expect, test } from '@playwright/test';
+import { APIRequestContext, Page } from '@playwright/test';
+import { API, Headers, produitByReference, salesWithOfflineId, sessionHeaders } from '../support/api';
+import { expect, test } from '../support/backend-fixture';
+import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
-
-const API = 'http://127.0.0.1:8001/api';
 
 async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnaire): Promise<void> {
   await signIn(page, account);
@@ -12,36 +13,8 @@ async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnai
 
 const row = (page: Page, name: string) => page.locator('.kv-pos-row', { hasText: name });
 
-/** Reads the boutique's product list with the session of the page. */
-async function stockOf(page: Page, request: APIRequestContext, reference: string): Promise<number> {
-  const headers = await page.evaluate(() => ({
-    Authorization: `Bearer ${localStorage.getItem('access_token')}`,
-    'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
-    Accept: 'application/json',
-  }));
-  const reply = await request.get(`${API}/produits`, { headers });
-  expect(reply.ok()).toBeTruthy();
-  const produits = (await reply.json()) as Array<{
-    reference: string;
-    stock?: { quantite?: number };
-  }>;
-  return Number(produits.find((p) => p.reference === reference)?.stock?.quantite ?? NaN);
-}
-
-/** Pending offline sales as stored in the webview. */
-function queuedSales(page: Page): Promise<Array<Record<string, unknown>>> {
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const open = indexedDB.open('korvel_pos_offline');
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const all = open.result.transaction('ventes_queue').objectStore('ventes_queue').getAll();
-          all.onsuccess = () => resolve(all.result);
-          all.onerror = () => reject(all.error);
-        };
-      }),
-  );
+async function stockOf(request: APIRequestContext, headers: Headers, reference: string): Promise<number> {
+  return Number((await produitByReference(request, headers, reference))['stock']?.['quantite'] ?? NaN);
 }
 
 test.describe('point de vente', () => {
@@ -106,12 +79,12 @@ test.describe('point de vente', () => {
     expect(head).toBe('%PDF-');
   });
 
-  test('vend pendant que le backend est injoignable, puis synchronise une seule fois', async ({ page, request }) => {
+  test('vend pendant que le backend est arrêté, puis synchronise une seule fois', async ({ page, request, backend }) => {
     await openPointOfSale(page);
-    const before = await stockOf(page, request, 'SAV-MAR');
+    const headers = await sessionHeaders(page);
+    const before = await stockOf(request, headers, 'SAV-MAR');
 
-    // Every request to the backend now fails as if it were stopped.
-    await page.route(`${API}/**`, (route) => route.abort('connectionrefused'));
+    await backend.stop();
     await row(page, 'Savon de Marseille').click();
     await page.keyboard.press('F3');
     await page.getByRole('button', { name: /Valider la Transaction/ }).click();
@@ -124,33 +97,33 @@ test.describe('point de vente', () => {
     await expect(page.locator('.kv-sync')).toContainText('1 élément(s) à synchroniser');
     const queued = await queuedSales(page);
     expect(queued).toHaveLength(1);
-    expect(queued[0]['offline_id']).toMatch(/^off_\d+_[a-z0-9]{6}$/);
+    const offlineId = queued[0]['offline_id'] as string;
+    expect(offlineId).toMatch(/^off_\d+_[a-z0-9]{6}$/);
 
-    // The backend answers again.
-    await page.unroute(`${API}/**`);
+    await backend.start();
+    const synced = page.waitForResponse((r) => r.url() === `${API}/ventes/sync-offline`);
     await page.locator('.kv-sync').click();
     await expect(
       page.locator('.toast-message', {
         hasText: '1 vente(s) synchronisé(s) avec succès avec le serveur !',
       }),
     ).toBeVisible();
+    const [recorded] = (await (await synced).json()).synced as Array<{ offline_id: string; venteID: number }>;
+    expect(recorded.offline_id).toBe(offlineId);
     await expect(page.locator('.kv-sync')).toHaveCount(0);
     expect(await queuedSales(page)).toHaveLength(0);
-    expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
+    expect(await salesWithOfflineId(request, offlineId)).toBe(1);
+    expect(await stockOf(request, headers, 'SAV-MAR')).toBe(before - 1);
 
-    // Replaying the same queued sale is recognised and moves no stock again.
-    const headers = await page.evaluate(() => ({
-      Authorization: `Bearer ${localStorage.getItem('access_token')}`,
-      'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
-      Accept: 'application/json',
-    }));
+    // Replaying the same queued sale is recognised as that sale and moves no stock again.
     const replay = await request.post(`${API}/ventes/sync-offline`, {
       headers,
       data: { ventes: queued },
     });
     expect(replay.ok()).toBeTruthy();
-    expect((await replay.json()).synced.map((s: { offline_id: string }) => s.offline_id)).toEqual([queued[0]['offline_id']]);
-    expect(await stockOf(page, request, 'SAV-MAR')).toBe(before - 1);
+    expect((await replay.json()).synced).toEqual([expect.objectContaining({ offline_id: offlineId, venteID: recorded.venteID })]);
+    expect(await salesWithOfflineId(request, offlineId)).toBe(1);
+    expect(await stockOf(request, headers, 'SAV-MAR')).toBe(before - 1);
   });
 
   test('un vendeur ouvre aussi la facture de sa vente', async ({ page }) => {
