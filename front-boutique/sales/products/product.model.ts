@@ -26,7 +26,9 @@ export interface Mouvement {
   date?: string | null;
   created_at?: string | null;
   type: string;
+  /** Units moved, always positive; `sens` tells in from out. */
   quantite: number;
+  sens?: 'entree' | 'sortie';
   user?: { name?: string } | null;
   description?: string | null;
 }

@@ -6,6 +6,7 @@ import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { AuthService } from '../../../core/auth/auth.service';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { Produit, stockQuantite } from '../product.model';
+import { isOutgoing } from './movement-direction';
 
 const MOVEMENT_TYPES: Record<string, { label: string; tone: string }> = {
   ajout: { label: 'Réapprovisionnement', tone: 'success' },
@@ -29,6 +30,7 @@ export class ProdDetailComponent implements OnInit {
   protected produit: Produit | null = null;
   protected readonly canViewFinancials = this.auth.canViewFinancials();
   protected readonly slug = this.natureLoader.getCurrentNature()?.slug ?? 'default';
+  protected readonly isOutgoing = isOutgoing;
 
   ngOnInit(): void {
     const id = this.route.snapshot.paramMap.get('desc') ?? '';
