@@ -7,4 +7,6 @@ export interface EnvironmentSettings {
   apiUrl: string;
   /** Every cloud API base URL ever shipped (current first); rewritten to the local backend in standalone builds. */
   cloudApiUrls: string[];
+  /** Web address printed at the foot of the 80 mm receipt. */
+  productWebsite: string;
 }

@@ -10,4 +10,5 @@ export const environment: EnvironmentSettings = {
     'https://backend.korvel-vezav.com/api',
     'https://app.korvel-vezav.com/api',
   ],
+  productWebsite: 'www.korvel-vezav.com',
 };

@@ -4,7 +4,7 @@ import { LOCAL_API_URL, resolveApiUrl, rewriteRequestUrl } from './api-url';
 const CLOUD = 'https://api.korvel-vezav.com/api';
 const LEGACY = 'https://old.korvel-vezav.com/api';
 
-const standalone: EnvironmentSettings = { production: true, standalone: true, apiUrl: CLOUD, cloudApiUrls: [CLOUD, LEGACY] };
+const standalone: EnvironmentSettings = { production: true, standalone: true, apiUrl: CLOUD, cloudApiUrls: [CLOUD, LEGACY], productWebsite: 'www.korvel-vezav.com' };
 const cloud: EnvironmentSettings = { ...standalone, standalone: false };
 
 describe('rewriteRequestUrl', () => {

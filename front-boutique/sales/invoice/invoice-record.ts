@@ -81,6 +81,3 @@ export function invoiceView(r: InvoiceRecord) {
 }
 
 export type InvoiceView = ReturnType<typeof invoiceView>;
-
-/** Web address printed at the foot of the on-screen receipt. */
-export const PRODUCT_WEBSITE = 'www.korvel-vezav.com';

@@ -3,10 +3,11 @@ import { Component, ElementRef, HostListener, inject, OnDestroy, OnInit, viewChi
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { ENVIRONMENT } from '../../../core/api/environment.token';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { invoiceNumber } from '../../documents/document-number';
 import { ExportService } from '../../documents/export.service';
-import { InvoiceRecord, InvoiceView, PRODUCT_WEBSITE, invoiceView } from '../invoice-record';
+import { InvoiceRecord, InvoiceView, invoiceView } from '../invoice-record';
 import { paymentLabel } from '../payment-label';
 
 export type PrintMode = 'a4' | 'ticket';
@@ -24,7 +25,7 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
   private readonly busy = inject(BusyOverlayService);
   private readonly exportService = inject(ExportService);
 
-  protected readonly website = PRODUCT_WEBSITE;
+  protected readonly website = inject(ENVIRONMENT).productWebsite;
   /** Widths of the ornament bars under the receipt. */
   protected readonly bars = [2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 1, 2, 4];
   protected readonly today = new Date();
