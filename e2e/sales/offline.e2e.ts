@@ -3,7 +3,7 @@ import { expect, test } from '../support/backend-fixture';
 import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
 
-test('une catégorie, un article de cette catégorie et sa vente créés backend arrêté arrivent au serveur avec ses identifiants', async ({
+test("une catégorie, un article de cette catégorie et sa vente créés pendant l'arrêt du backend arrivent au serveur avec ses identifiants", async ({
   page,
   request,
   backend,

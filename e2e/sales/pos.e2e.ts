@@ -1,5 +1,5 @@
 import { APIRequestContext, Page } from '@playwright/test';
-import { API, Headers, produitByReference, salesWithOfflineId, sessionHeaders } from '../support/api';
+import { API, ApiHeaders, produitByReference, salesWithOfflineId, sessionHeaders } from '../support/api';
 import { expect, test } from '../support/backend-fixture';
 import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
@@ -13,7 +13,7 @@ async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnai
 
 const row = (page: Page, name: string) => page.locator('.kv-pos-row', { hasText: name });
 
-async function stockOf(request: APIRequestContext, headers: Headers, reference: string): Promise<number> {
+async function stockOf(request: APIRequestContext, headers: ApiHeaders, reference: string): Promise<number> {
   return Number((await produitByReference(request, headers, reference))['stock']?.['quantite'] ?? NaN);
 }
 

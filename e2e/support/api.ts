@@ -3,10 +3,10 @@ import { ACCOUNTS, DEMO_PASSWORD } from './session';
 
 export const API = 'http://127.0.0.1:8001/api';
 
-export type Headers = Record<string, string>;
+export type ApiHeaders = Record<string, string>;
 
 /** The headers the page's signed-in session sends to the backend. */
-export function sessionHeaders(page: Page): Promise<Headers> {
+export function sessionHeaders(page: Page): Promise<ApiHeaders> {
   return page.evaluate(() => ({
     Authorization: `Bearer ${localStorage.getItem('access_token')}`,
     'X-Boutique-Id': localStorage.getItem('boutique_id') ?? '',
@@ -15,7 +15,7 @@ export function sessionHeaders(page: Page): Promise<Headers> {
 }
 
 /** A product of the session's boutique, as the backend lists it. */
-export async function produitByReference(request: APIRequestContext, headers: Headers, reference: string): Promise<Record<string, any>> {
+export async function produitByReference(request: APIRequestContext, headers: ApiHeaders, reference: string): Promise<Record<string, any>> {
   const reply = await request.get(`${API}/produits`, { headers });
   expect(reply.ok()).toBeTruthy();
   const found = ((await reply.json()) as Array<Record<string, any>>).filter((p) => p['reference'] === reference);
