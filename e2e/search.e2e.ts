@@ -56,6 +56,8 @@ test.describe('recherche globale', () => {
     await expect(dialog).toHaveCount(0);
     await expect(page).toHaveURL(/#\/produits\/detail\/\d+$/);
     await page.keyboard.press('Control+k');
+    // Escape only closes a dialog that is already there.
+    await expect(dialog).toBeVisible();
     await page.keyboard.press('Escape');
     await expect(dialog).toHaveCount(0);
   });

@@ -1,24 +1,17 @@
 import { expect, test } from '@playwright/test';
 import { ACCOUNTS, signIn, signInAsAdminInto, sideMenuTexts } from './support/session';
 
-/** Opens every group of the side menu so their entries can be read. */
-async function openAllGroups(page: import('@playwright/test').Page): Promise<void> {
-  const heads = page.locator('.kv-group-head');
-  for (let i = 0; i < (await heads.count()); i++) {
-    const head = heads.nth(i);
-    if (!(await head.evaluate((el) => el.classList.contains('kv-open')))) {
-      // Opening one group closes the others, so read group by group.
-      await head.click();
-    }
-  }
-}
-
+/** Every label of the side menu, each group opened in turn (opening one closes the others). */
 async function menuWithGroups(page: import('@playwright/test').Page): Promise<string[]> {
   const heads = page.locator('.kv-group-head');
   const result = new Set<string>(await sideMenuTexts(page));
   for (let i = 0; i < (await heads.count()); i++) {
     const head = heads.nth(i);
-    if (!(await head.evaluate((el) => el.classList.contains('kv-open')))) await head.click();
+    if (!(await head.evaluate((el) => el.classList.contains('kv-open')))) {
+      await head.click();
+      // Opening one group closes the others: read its entries only once it is drawn open.
+      await expect(head).toHaveClass(/kv-open/);
+    }
     for (const t of await sideMenuTexts(page)) result.add(t);
   }
   return [...result];
@@ -28,7 +21,6 @@ test.describe('shell', () => {
   test("le menu latéral d'un vendeur", async ({ page }) => {
     await signIn(page, ACCOUNTS.vendeur);
     await expect(page.locator('.kv-titlebar')).toBeVisible();
-    await openAllGroups(page);
     const menu = await menuWithGroups(page);
     expect(menu).toEqual(
       expect.arrayContaining(['Faire une vente', 'Stock & Boutique', 'Ventes', 'Nouvelle vente', 'Factures Pro-forma', 'Bordereaux de livraison', 'Finance & Compta', 'Rapport & Stats', 'Facturations', 'Comptabilité']),
