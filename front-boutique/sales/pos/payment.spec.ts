@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { CartLine, PosCart } from './pos-cart';
 import { monnaieRendue, proformaRequest, resteDu, saleDateNow, saleRequest, SaleForm } from './payment';
 
 const form = (over: Partial<SaleForm> = {}): SaleForm => ({
@@ -67,6 +68,19 @@ describe('sale and proforma requests', () => {
     expect(body.client_nom).toBe('Anonyme');
     expect(body).not.toHaveProperty('type_paiement');
     expect(body.is_proforma).toBe(true);
+  });
+
+  it.each([
+    ['sale', saleRequest],
+    ['proforma', proformaRequest],
+  ] as const)('keeps the %s lines as totalled when the cart changes after posting', (_, request) => {
+    const cart = new PosCart();
+    cart.add({ id: 1, nom: 'Savon', prix_detail: 400, stock: { quantite: 5 } });
+    const body = request(form({ lines: cart.lines, montantTotal: cart.montantTotal }));
+    cart.add({ id: 1, nom: 'Savon', prix_detail: 400, stock: { quantite: 5 } });
+    cart.add({ id: 2, nom: 'Riz', prix_detail: 4000, stock: { quantite: 5 } });
+    expect(body.produits.map((l: CartLine) => [l.produits.id, l.quantite])).toEqual([[1, 1]]);
+    expect(body.montant_total).toBe(400);
   });
 
   it('writes the sale date as the UTC instant without the T', () => {

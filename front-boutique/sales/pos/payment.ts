@@ -55,9 +55,17 @@ export interface SaleForm {
   montantAvance: unknown;
 }
 
+/**
+ * Copies of the cart lines: an offline fall-back queues the body later, and the cart must not be
+ * able to change what was totalled in the meantime.
+ */
+function postedLines(lines: readonly CartLine[]): CartLine[] {
+  return lines.map((l) => ({ ...l }));
+}
+
 export function saleRequest(f: SaleForm) {
   return {
-    produits: f.lines,
+    produits: postedLines(f.lines),
     montant_total: f.montantTotal,
     date: f.date,
     remise: f.reduction,
@@ -76,7 +84,7 @@ export function saleRequest(f: SaleForm) {
 
 export function proformaRequest(f: SaleForm) {
   return {
-    produits: f.lines,
+    produits: postedLines(f.lines),
     montant_total: f.montantTotal,
     date: f.date,
     remise: f.reduction,
