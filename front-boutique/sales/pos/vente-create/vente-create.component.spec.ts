@@ -1,7 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 import { provideRouter } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
-import { of, throwError } from 'rxjs';
+import { Subject, of, throwError } from 'rxjs';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { DataService } from '../../../core/api/data.service';
 import { AuthService } from '../../../core/auth/auth.service';
@@ -104,6 +104,21 @@ describe('VenteCreateComponent posting', () => {
     expect(toastr.success).toHaveBeenCalledWith('Vente enregistrée en local.', 'Mode Hors-Ligne');
     expect(data.getAll).toHaveBeenCalledTimes(2);
     expect(pos['cart'].lines).toHaveLength(0);
+  });
+
+  it('posts one sale however often F4 is pressed, and takes no scan, while the reply is awaited', () => {
+    const reply = new Subject<unknown>();
+    data.add.mockReturnValue(reply);
+    const { pos } = render();
+    pos['onStock'](produits[0]);
+    press(['F4', 'F4', 'F4'], 500);
+    press([...'RIZ-5', 'Enter'], 15);
+    pos['onProforma']();
+    expect(data.add).toHaveBeenCalledTimes(1);
+    expect(pos['cart'].lines.map((l: { produits: PosProduct }) => l.produits.id)).toEqual([1]);
+    reply.error(new Error('422'));
+    press(['F4'], 500);
+    expect(data.add).toHaveBeenCalledTimes(2);
   });
 
   it('keeps the cart when the backend refuses the sale', () => {

@@ -96,6 +96,8 @@ export class VenteCreateComponent implements OnInit {
   protected confirmation: Confirmation | null = null;
 
   private readonly scanner = new ScanDetector();
+  /** A sale or proforma is on its way: the overlay stops clicks, this stops F4 and scans. */
+  private posting = false;
 
   /**
    * The customers' section is closed to sellers, so a seller's invoice opens under the catalogue,
@@ -309,18 +311,31 @@ export class VenteCreateComponent implements OnInit {
     };
   }
 
-  onVente(): void {
+  /** Shows the overlay and holds further posts until `endPosting`. */
+  private startPosting(): boolean {
+    if (this.posting) return false;
     if (!this.cart.lines.length) {
       this.toastr.error('Le panier est vide');
-      return;
+      return false;
     }
+    this.posting = true;
     this.busy.show('Traitement du flux transactionnel...');
+    return true;
+  }
+
+  private endPosting(): void {
+    this.posting = false;
+    this.busy.hide();
+  }
+
+  onVente(): void {
+    if (!this.startPosting()) return;
     const typePaiement = this.typePaiement;
     this.data
       .add<SaleReply>(EndpointCatalogue.VENTES, saleRequest(this.form()))
       .subscribe({
         next: (reply) => {
-          this.busy.hide();
+          this.endPosting();
           this.showCart = false;
           if (reply?.is_offline) {
             this.toastr.success(
@@ -344,30 +359,26 @@ export class VenteCreateComponent implements OnInit {
           this.resetForm();
         },
         error: () => {
-          this.busy.hide();
+          this.endPosting();
           this.toastr.error('Erreur lors de la validation');
         },
       });
   }
 
   onProforma(): void {
-    if (!this.cart.lines.length) {
-      this.toastr.error('Le panier est vide');
-      return;
-    }
-    this.busy.show('Traitement du flux transactionnel...');
+    if (!this.startPosting()) return;
     this.data
       .add<SaleReply>(EndpointCatalogue.VENTES, proformaRequest(this.form()))
       .subscribe({
         next: (reply) => {
-          this.busy.hide();
+          this.endPosting();
           this.toastr.success('Bordereau / Pro-forma généré');
           this.showCart = false;
           this.router.navigate(['/credits/detail', reply.venteID]);
           this.resetForm();
         },
         error: () => {
-          this.busy.hide();
+          this.endPosting();
           this.toastr.error('Erreur génération pro-forma');
         },
       });
@@ -404,6 +415,8 @@ export class VenteCreateComponent implements OnInit {
 
   @HostListener('document:keydown', ['$event'])
   handleBarcodeScan(event: KeyboardEvent): void {
+    // The cart being posted is reset by the reply: nothing may be added to it or posted again.
+    if (this.posting) return;
     switch (event.key) {
       case 'F1':
         event.preventDefault();
