@@ -16,7 +16,8 @@ use Illuminate\Validation\ValidationException;
  * Imports the product file: ";"-separated, UTF-8 (spreadsheets saving in
  * Windows-1252 are converted), exactly the seven known columns. A product
  * whose reference already exists in the boutique is updated and receives the
- * quantity as a replenishment; the others are created. The file goes in
+ * quantity as a replenishment (its prices change only for a sender allowed
+ * to change prices); the others are created. The file goes in
  * whole or not at all, so a corrected file can simply be sent again.
  */
 class ProductCsvImport
@@ -114,13 +115,19 @@ class ProductCsvImport
             'nom' => $row['nom'],
             'categorie_id' => $categorie->id,
             'description' => $row['description'] ?? $produit->description,
-            'prix_achat' => $row['prix_achat'],
-            'prix_vente' => $row['prix_vente'],
-            'prix_detail' => $row['prix_vente'],
-            'prix_master' => $row['prix_master'],
-        ])->save();
-        $this->stock->stockOf($produit, $boutique)
-            ->fill(['prix_achat' => $row['prix_achat'], 'prix_vente' => $row['prix_vente']])->save();
+        ]);
+        // As on the product form: a file cannot change prices its sender may not change.
+        if ($user->hasPermission('can_change_prices')) {
+            $produit->fill([
+                'prix_achat' => $row['prix_achat'],
+                'prix_vente' => $row['prix_vente'],
+                'prix_detail' => $row['prix_vente'],
+                'prix_master' => $row['prix_master'],
+            ]);
+            $this->stock->stockOf($produit, $boutique)
+                ->fill(['prix_achat' => $row['prix_achat'], 'prix_vente' => $row['prix_vente']])->save();
+        }
+        $produit->save();
         if ($row['quantite'] > 0) {
             $this->stock->move($produit, $boutique, $row['quantite'], MouvementType::AJOUT,
                 new StockChange($user, 'Réapprovisionnement par import CSV'));

@@ -22,16 +22,16 @@ class ProduitImportTest extends TestCase
     {
         parent::setUp();
         $this->boutique = $this->boutique();
-        $this->gestionnaire = $this->staff('gestionnaire', $this->boutique);
+        $this->gestionnaire = $this->staff('gestionnaire', $this->boutique, ['can_change_prices' => true]);
         $this->categorie = Categorie::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Quincaillerie']);
     }
 
-    private function import(string $content): TestResponse
+    private function import(string $content, ?User $sender = null): TestResponse
     {
         return $this->post('/api/produits/import-csv', [
             'file' => UploadedFile::fake()->createWithContent('produits.csv', $content),
             'categorie_id' => $this->categorie->id,
-        ], $this->headersFor($this->gestionnaire, $this->boutique));
+        ], $this->headersFor($sender ?? $this->gestionnaire, $this->boutique));
     }
 
     /** @dataProvider badFiles */
@@ -83,5 +83,25 @@ class ProduitImportTest extends TestCase
         $this->import(mb_convert_encoding(self::HEADER."\nMètre ruban;R-1;1;2;2;1;", 'Windows-1252', 'UTF-8'))->assertOk();
 
         $this->assertSame('Mètre ruban', Produit::query()->value('nom'));
+    }
+
+    /** @dataProvider senders */
+    public function test_a_known_reference_takes_the_files_prices_only_from_a_sender_allowed_to_change_prices(array $permissions, array $expected): void
+    {
+        $produit = $this->product($this->boutique, ['reference' => 'R-1', 'nom' => 'Pince'], 4, 1000);
+        $sender = $this->staff('gestionnaire', $this->boutique, $permissions);
+
+        $this->import(self::HEADER."\nPince coupante;r-1;900;2000;1800;6;", $sender)->assertOk()->assertJsonPath('mis_a_jour', 1);
+
+        $row = $this->api('GET', "produits/{$produit->id}", $this->gestionnaire, $this->boutique)->json();
+        $this->assertSame($expected, [$row['nom'], $row['prix_vente'], $row['prix_achat'], $row['stock']['prix_vente'], $row['stock']['quantite']]);
+    }
+
+    public function senders(): array
+    {
+        return [
+            'without can_change_prices' => [[], ['Pince coupante', 1000, 700, 1000, 10]],
+            'with can_change_prices' => [['can_change_prices' => true], ['Pince coupante', 2000, 900, 2000, 10]],
+        ];
     }
 }
