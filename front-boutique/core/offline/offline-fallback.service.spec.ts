@@ -3,7 +3,7 @@ import { IDBFactory } from 'fake-indexeddb';
 import { TestBed } from '@angular/core/testing';
 import { ToastrService } from 'ngx-toastr';
 import { Subject, firstValueFrom, of, throwError } from 'rxjs';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from '../api/api-error';
 import { NetworkService } from './network.service';
 import { OfflineFallbackService, readKind } from './offline-fallback.service';
@@ -41,6 +41,8 @@ beforeEach(() => {
   storage = TestBed.inject(OfflineStorageService);
 });
 
+afterEach(() => vi.restoreAllMocks());
+
 describe('DataService fall-backs', () => {
   it('records a sale offline when the backend cannot be reached, lowering the local stock', async () => {
     await storage.cacheProduits([{ id: 5, nom: 'Savon', stock: { quantite: 4 } }]);
@@ -50,6 +52,14 @@ describe('DataService fall-backs', () => {
     expect(reply).toMatchObject({ is_offline: true, factID: null });
     expect((reply as { venteID: string }).venteID).toMatch(/^local_off_\d+_[a-z0-9]{6}$/);
     expect((await storage.getProduitById(5))?.['stock'].quantite).toBe(1);
+  });
+
+  it('answers a queued sale as recorded even when lowering the local stock fails', async () => {
+    vi.spyOn(storage, 'updateLocalStock').mockRejectedValue(new Error('IndexedDB non disponible'));
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const reply = await firstValueFrom(fallback.add('http://h/api/ventes', { produits: [{ id: 5, quantite: 1 }] }, unreachable()));
+    expect(reply).toMatchObject({ is_offline: true });
+    expect(await storage.getPendingVentes()).toHaveLength(1);
   });
 
   it('passes a refusal of the backend on instead of queueing it', async () => {

@@ -192,9 +192,15 @@ export class OfflineFallbackService {
 
   async handleOfflineVente(vente: OfflineRecord): Promise<OfflineVenteReply> {
     const offlineId = await this.storage.queueOfflineVente(vente);
-    for (const line of Array.isArray(vente['produits']) ? vente['produits'] : []) {
-      const id = line?.produits?.id ?? line?.id;
-      if (id !== undefined && id !== null) await this.storage.updateLocalStock(id, Number(line.quantite ?? 1));
+    // The sale is queued from here on: a failed stock update must not report it as lost, or the
+    // cashier would record it a second time.
+    try {
+      for (const line of Array.isArray(vente['produits']) ? vente['produits'] : []) {
+        const id = line?.produits?.id ?? line?.id;
+        if (id !== undefined && id !== null) await this.storage.updateLocalStock(id, Number(line.quantite ?? 1));
+      }
+    } catch (err) {
+      console.error('Stock local non mis à jour après une vente hors-ligne:', err);
     }
     await this.sync.refreshPendingCount();
     return {
