@@ -107,8 +107,9 @@ class SaleService
             $base /= $lot;
             $vendu /= $lot;
             $surplusUnitaire /= $lot;
-            $remise = max(0.0, (float) ($line['remise_unitaire'] ?? 0)) * $quantite;
             $montant = round($vendu * $quantite, 2);
+            // A line's discount never exceeds the line: it cannot spill onto the others.
+            $remise = min($montant, max(0.0, (float) ($line['remise_unitaire'] ?? 0)) * $quantite);
 
             $lines[] = [
                 'produit' => $produit,

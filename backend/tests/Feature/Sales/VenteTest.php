@@ -104,6 +104,20 @@ class VenteTest extends TestCase
         );
     }
 
+    public function test_a_line_discount_above_its_line_is_capped_at_the_line(): void
+    {
+        $body = $this->vente([
+            $this->ligne($this->marteau, 2, ['remise_unitaire' => 6000]),
+            $this->ligne($this->scie, 1),
+        ]);
+
+        $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated()->json('venteID');
+
+        $this->assertSame(8000.0, Vente::query()->findOrFail($venteId)->montant_total);
+        $this->assertSame([[10000.0, 0.0], [0.0, 8000.0]], DetailVente::query()->orderBy('id')->get()
+            ->map(fn (DetailVente $l) => [$l->remise, $l->montant_paye])->all());
+    }
+
     public function test_a_quantity_above_the_stock_refuses_the_whole_sale(): void
     {
         $body = $this->vente([$this->ligne($this->marteau, 2), $this->ligne($this->scie, 3)]);
