@@ -56,23 +56,26 @@ export interface SaleForm {
 }
 
 /**
- * Copies of the cart lines: an offline fall-back queues the body later, and the cart must not be
- * able to change what was totalled in the meantime.
+ * The cart, its totals and the customer, common to a sale and a proforma. The lines are copies: an
+ * offline fall-back queues the body later, and the cart must not be able to change what was totalled
+ * in the meantime.
  */
-function postedLines(lines: readonly CartLine[]): CartLine[] {
-  return lines.map((l) => ({ ...l }));
-}
-
-export function saleRequest(f: SaleForm) {
+function cartRequest(f: SaleForm, anonymous: string) {
   return {
-    produits: postedLines(f.lines),
+    produits: f.lines.map((l) => ({ ...l })),
     montant_total: f.montantTotal,
     date: f.date,
     remise: f.reduction,
     surplus: f.totalSurplus,
-    client_nom: f.clientNom?.trim() || 'ANONYME',
+    client_nom: f.clientNom?.trim() || anonymous,
     client_numero: f.numero,
     adresse: f.adresse,
+  };
+}
+
+export function saleRequest(f: SaleForm) {
+  return {
+    ...cartRequest(f, 'ANONYME'),
     type_paiement: f.typePaiement,
     moyen_paiement: f.moyenPaiement,
     montant_recu: toNumber(f.montantRecu),
@@ -83,15 +86,5 @@ export function saleRequest(f: SaleForm) {
 }
 
 export function proformaRequest(f: SaleForm) {
-  return {
-    produits: postedLines(f.lines),
-    montant_total: f.montantTotal,
-    date: f.date,
-    remise: f.reduction,
-    surplus: f.totalSurplus,
-    client_nom: f.clientNom?.trim() || 'Anonyme',
-    client_numero: f.numero,
-    adresse: f.adresse,
-    is_proforma: true,
-  };
+  return { ...cartRequest(f, 'Anonyme'), is_proforma: true };
 }
