@@ -35,7 +35,6 @@ export const NATURE_SLUGS = [
   'librairie',
   'accessoire',
 ] as const;
-export type NatureSlug = (typeof NATURE_SLUGS)[number] | 'default';
 
 /** Used whenever a boutique has no nature or cannot be loaded. */
 export function defaultNature(): Nature {
