@@ -5,7 +5,8 @@ namespace App\Services\Stock;
 use App\Models\Boutique;
 use App\Models\Produit;
 use App\Services\Catalogue\CategorieResolver;
-use App\Services\Catalogue\ProduitCatalogue;
+use Illuminate\Support\Collection;
+use Illuminate\Support\Facades\DB;
 
 /**
  * What the boutique's stock is worth, at purchase cost and at sale price,
@@ -14,38 +15,26 @@ use App\Services\Catalogue\ProduitCatalogue;
  */
 class StockValuation
 {
-    public function __construct(private ProduitCatalogue $catalogue)
-    {
-    }
-
     public function of(Boutique $boutique): array
     {
         $seuil = (float) config('korvel.low_stock_threshold');
         $totals = ['quantite' => 0.0, 'achat' => 0.0, 'vente' => 0.0, 'rupture' => 0, 'faible' => 0, 'articles' => 0];
         $categories = [];
 
-        foreach ($this->catalogue->query($boutique)->get() as $produit) {
-            $stock = $produit->stocks->first();
-            $quantite = (float) ($stock?->quantite ?? 0);
-            $achat = $quantite * $this->prixAchat($produit);
-            $vente = $quantite * $this->prixVente($produit);
+        foreach ($this->perCategory($boutique, $seuil) as $row) {
+            $totals['articles'] += (int) $row->articles;
+            $totals['quantite'] += (float) $row->quantite;
+            $totals['achat'] += (float) $row->achat;
+            $totals['vente'] += (float) $row->vente;
+            $totals['rupture'] += (int) $row->rupture;
+            $totals['faible'] += (int) $row->faible;
 
-            $totals['articles']++;
-            $totals['quantite'] += $quantite;
-            $totals['achat'] += $achat;
-            $totals['vente'] += $vente;
-            if ($quantite <= 0) {
-                $totals['rupture']++;
-            } elseif ($quantite <= $seuil) {
-                $totals['faible']++;
-            }
-
-            $nom = $produit->categorie?->nom ?? CategorieResolver::GENERAL;
+            $nom = $row->nom ?? CategorieResolver::GENERAL;
             $categories[$nom] ??= ['nom' => $nom, 'quantite_totale' => 0.0, 'articles_count' => 0, 'valeur_vente' => 0.0, 'valeur_achat' => 0.0];
-            $categories[$nom]['quantite_totale'] += $quantite;
-            $categories[$nom]['articles_count']++;
-            $categories[$nom]['valeur_vente'] += $vente;
-            $categories[$nom]['valeur_achat'] += $achat;
+            $categories[$nom]['quantite_totale'] += (float) $row->quantite;
+            $categories[$nom]['articles_count'] += (int) $row->articles;
+            $categories[$nom]['valeur_vente'] += (float) $row->vente;
+            $categories[$nom]['valeur_achat'] += (float) $row->achat;
         }
 
         $marge = $totals['vente'] - $totals['achat'];
@@ -67,6 +56,34 @@ class StockValuation
                 'valeur_achat' => round($c['valeur_achat'], 2),
             ]), $categories),
         ];
+    }
+
+    /**
+     * Sums per category name, computed by the database: a shop with thousands
+     * of products is valued without loading them. Same products as the
+     * catalogue (its own and those it stocks, not binned) and same prices as
+     * prixAchat() and prixVente().
+     */
+    private function perCategory(Boutique $boutique, float $seuil): Collection
+    {
+        $quantite = 'COALESCE(stocks.quantite, 0)';
+        $achat = 'COALESCE(NULLIF(stocks.prix_achat, 0), NULLIF(produits.prix_achat, 0), 0)';
+        $vente = 'COALESCE(NULLIF(stocks.prix_vente, 0), NULLIF(produits.prix_detail, 0), NULLIF(produits.prix_vente, 0), 0)';
+
+        return DB::table('produits')
+            ->leftJoin('stocks', fn ($join) => $join->on('stocks.produit_id', '=', 'produits.id')->where('stocks.boutique_id', $boutique->id))
+            ->leftJoin('categories', 'categories.id', '=', 'produits.categorie_id')
+            ->whereNull('produits.deleted_at')
+            ->where(fn ($q) => $q->where('produits.boutique_id', $boutique->id)->orWhereNotNull('stocks.id'))
+            ->groupBy('categories.nom')
+            ->select('categories.nom')
+            ->selectRaw('COUNT(*) AS articles')
+            ->selectRaw("SUM($quantite) AS quantite")
+            ->selectRaw("SUM($quantite * $achat) AS achat")
+            ->selectRaw("SUM($quantite * $vente) AS vente")
+            ->selectRaw("SUM(CASE WHEN $quantite <= 0 THEN 1 ELSE 0 END) AS rupture")
+            ->selectRaw("SUM(CASE WHEN $quantite > 0 AND $quantite <= CAST(? AS DECIMAL(15, 3)) THEN 1 ELSE 0 END) AS faible", [$seuil])
+            ->get();
     }
 
     public static function prixAchat(Produit $produit): float
