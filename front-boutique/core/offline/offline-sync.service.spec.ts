@@ -4,7 +4,7 @@ import { provideHttpClient } from '@angular/common/http';
 import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { ToastrService } from 'ngx-toastr';
-import { Subject } from 'rxjs';
+import { Subject, firstValueFrom } from 'rxjs';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { EndpointCatalogue } from '../api/endpoint-catalogue';
 import { NetworkService } from './network.service';
@@ -120,6 +120,17 @@ describe('OfflineSyncService.syncNow', () => {
     await done;
     expect(toastr.warning).toHaveBeenCalledWith('1 vente(s) synchronisé(s), mais 1 opération(s) en attente.', 'Synchronisation Partielle');
     expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([b.offline_id]);
+  });
+
+  it('keeps a sale queued while the sales request is on its way for the next run', async () => {
+    await storage.queueOfflineVente({ produits: [], montant_total: 1 });
+    const done = sync.syncNow(true);
+    const req = await next('POST', `${API}/ventes/sync-offline`);
+    const late = await storage.queueOfflineVente({ produits: [], montant_total: 2 });
+    req.flush({ synced: req.request.body.ventes.map((v: { offline_id: string }) => ({ offline_id: v.offline_id })), errors: [] });
+    await done;
+    expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([late]);
+    expect(await firstValueFrom(sync.pendingCount$)).toBe(1);
   });
 
   it('tells a manual press that nothing is pending, and an automatic run nothing at all', async () => {
