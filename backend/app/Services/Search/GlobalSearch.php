@@ -6,6 +6,7 @@ use App\Models\Boutique;
 use App\Models\Client;
 use App\Models\Facture;
 use App\Models\Produit;
+use App\Services\Catalogue\ProduitCatalogue;
 use App\Models\Vente;
 use App\Services\Stock\BranchAvailability;
 use Illuminate\Database\Eloquent\Builder;
@@ -20,7 +21,7 @@ class GlobalSearch
 
     private const SIGNS = ['#' => 'produits', '@' => 'clients', '!' => 'factures', '$' => 'factures'];
 
-    public function __construct(private BranchAvailability $branches)
+    public function __construct(private ProduitCatalogue $catalogue, private BranchAvailability $branches)
     {
     }
 
@@ -57,10 +58,7 @@ class GlobalSearch
 
     private function produits(Boutique $boutique, string $term, string $pattern, int $limit): array
     {
-        $found = Produit::query()
-            ->with(['categorie', 'stocks' => fn ($q) => $q->where('boutique_id', $boutique->id)])
-            ->where(fn (Builder $q) => $q->where('produits.boutique_id', $boutique->id)
-                ->orWhereHas('stocks', fn (Builder $s) => $s->where('boutique_id', $boutique->id)))
+        $found = $this->catalogue->query($boutique)
             ->when($term !== '', fn (Builder $q) => $q->where(function (Builder $q) use ($pattern) {
                 $this->like($q, 'nom', $pattern);
                 $this->like($q, 'reference', $pattern);
