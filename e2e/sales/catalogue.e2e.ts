@@ -1,6 +1,7 @@
 import { expect, test } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
 import { ACCOUNTS, signIn } from '../support/session';
+import { scanBarcode } from '../support/scanner';
 
 test.describe('catalogue', () => {
   test('un gestionnaire crée un article, le retrouve au catalogue et le vend au scanner', async ({ page }) => {
@@ -29,8 +30,7 @@ test.describe('catalogue', () => {
     await page.goto('/index.html#/vente/create');
     await expect(page.locator('.kv-pos-row').first()).toBeVisible();
     await page.locator('.kv-pos-header h1').click();
-    await page.keyboard.type('the-100', { delay: 15 });
-    await page.keyboard.press('Enter');
+    await scanBarcode(page, 'the-100');
     await expect(page.locator('.toast-message', { hasText: 'Scanné : Thé vert 100g' })).toBeVisible();
     await page.keyboard.press('F3');
     await page.keyboard.press('F4');

@@ -2,6 +2,7 @@ import { API, produitByReference, salesWithOfflineId, sessionHeaders } from '../
 import { expect, test } from '../support/backend-fixture';
 import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
+import { scanBarcode } from '../support/scanner';
 
 test("une catégorie, un article de cette catégorie et sa vente créés pendant l'arrêt du backend arrivent au serveur avec ses identifiants", async ({
   page,
@@ -35,8 +36,7 @@ test("une catégorie, un article de cette catégorie et sa vente créés pendant
   const posRow = page.locator('.kv-pos-row', { hasText: 'Bissap 1L' });
   await expect(posRow).toContainText('10 en stock');
   await page.locator('.kv-pos-header h1').click();
-  await page.keyboard.type('BIS-1L', { delay: 15 });
-  await page.keyboard.press('Enter');
+  await scanBarcode(page, 'BIS-1L');
   await page.keyboard.press('F3');
   await page.keyboard.press('F4');
   await expect(page.locator('.toast-message', { hasText: 'Vente enregistrée en local (mode hors-ligne)' })).toBeVisible();

@@ -3,6 +3,7 @@ import { API, ApiHeaders, produitByReference, salesWithOfflineId, sessionHeaders
 import { expect, test } from '../support/backend-fixture';
 import { queuedSales } from '../support/offline-store';
 import { ACCOUNTS, signIn } from '../support/session';
+import { scanBarcode } from '../support/scanner';
 
 async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnaire): Promise<void> {
   await signIn(page, account);
@@ -31,8 +32,7 @@ test.describe('point de vente', () => {
 
     // A scanner types fast outside any field and ends with Enter.
     await page.locator('.kv-pos-header h1').click();
-    await page.keyboard.type('HUI-1L', { delay: 15 });
-    await page.keyboard.press('Enter');
+    await scanBarcode(page, 'HUI-1L');
     await expect(
       page.locator('.toast-message', {
         hasText: "Scanné : Huile d'arachide 1L",
