@@ -28,16 +28,7 @@ class NetworkAvailability
             ->orderByDesc('is_parent')
             ->orderBy('nom')
             ->get()
-            ->map(fn (Boutique $autre) => $holding->get($autre->id) ?? [
-                'boutique_id' => $autre->id,
-                'nom' => $autre->nom,
-                'is_parent' => (bool) $autre->is_parent,
-                'adresse' => $autre->adresse,
-                'telephone' => $autre->telephone,
-                'quantite' => 0.0,
-                'prix_vente' => null,
-                'en_stock' => false,
-            ])
+            ->map(fn (Boutique $autre) => $holding->get($autre->id) ?? BranchAvailability::emptyEntry($autre))
             ->values();
         $disponibles = $filiales->where('en_stock', true);
 

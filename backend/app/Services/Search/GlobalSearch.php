@@ -9,6 +9,7 @@ use App\Models\Produit;
 use App\Services\Catalogue\ProduitCatalogue;
 use App\Models\Vente;
 use App\Services\Stock\BranchAvailability;
+use App\Support\Price;
 use Illuminate\Database\Eloquent\Builder;
 
 /**
@@ -80,7 +81,7 @@ class GlobalSearch
                 'nom' => $p->nom,
                 'reference' => $p->reference,
                 'categorie_nom' => $p->categorie?->nom,
-                'prix_detail' => $this->firstPositive($p->prix_detail, $stock?->prix_vente, $p->prix_vente),
+                'prix_detail' => Price::firstPositive($p->prix_detail, $stock?->prix_vente, $p->prix_vente) ?? 0.0,
                 'stock_status' => $quantite <= 0 ? 'rupture' : ($quantite <= $low ? 'faible' : 'disponible'),
                 'stock_restant' => $quantite,
                 'filiales_disponibles' => $filiales,
@@ -144,16 +145,5 @@ class GlobalSearch
     {
         $column = $query->getModel()->qualifyColumn($column);
         $query->{$boolean.'Raw'}("lower($column) like ? escape '\\'", [$pattern]);
-    }
-
-    private function firstPositive(mixed ...$prices): float
-    {
-        foreach ($prices as $price) {
-            if ($price !== null && (float) $price > 0) {
-                return (float) $price;
-            }
-        }
-
-        return 0.0;
     }
 }

@@ -4,6 +4,7 @@ namespace App\Services\Stock;
 
 use App\Models\Boutique;
 use App\Models\Produit;
+use App\Support\Price;
 use Illuminate\Support\Collection;
 use Illuminate\Support\Facades\DB;
 
@@ -54,21 +55,13 @@ class BranchAvailability
                 }
                 $boutique = $others[(int) $line->boutique_id];
                 $entry = &$perBoutique[$boutique->id];
-                $entry ??= [
-                    'boutique_id' => $boutique->id,
-                    'nom' => $boutique->nom,
-                    'is_parent' => (bool) $boutique->is_parent,
-                    'adresse' => $boutique->adresse,
-                    'telephone' => $boutique->telephone,
-                    'quantite' => 0.0,
-                    'prix_vente' => null,
-                ];
+                $entry ??= self::emptyEntry($boutique);
                 $entry['quantite'] += (float) $line->quantite;
-                $entry['prix_vente'] ??= $this->firstPositive($line->prix_vente, $line->prix_detail, $line->produit_prix_vente);
+                $entry['prix_vente'] ??= Price::firstPositive($line->prix_vente, $line->prix_detail, $line->produit_prix_vente);
                 unset($entry);
             }
             $result[$produit->id] = array_values(array_map(
-                fn (array $e) => $e + ['en_stock' => $e['quantite'] > 0],
+                fn (array $e) => array_merge($e, ['en_stock' => $e['quantite'] > 0]),
                 $perBoutique
             ));
         }
@@ -76,14 +69,18 @@ class BranchAvailability
         return $result;
     }
 
-    private function firstPositive(mixed ...$prices): ?float
+    /** A boutique's line before any stock of the product is counted in it. */
+    public static function emptyEntry(Boutique $boutique): array
     {
-        foreach ($prices as $price) {
-            if ($price !== null && (float) $price > 0) {
-                return (float) $price;
-            }
-        }
-
-        return null;
+        return [
+            'boutique_id' => $boutique->id,
+            'nom' => $boutique->nom,
+            'is_parent' => (bool) $boutique->is_parent,
+            'adresse' => $boutique->adresse,
+            'telephone' => $boutique->telephone,
+            'quantite' => 0.0,
+            'prix_vente' => null,
+            'en_stock' => false,
+        ];
     }
 }
