@@ -4,6 +4,7 @@ namespace App\Services\Catalogue;
 
 use App\Models\Boutique;
 use App\Models\Produit;
+use App\Models\Stock;
 use Illuminate\Database\Eloquent\Builder;
 
 /**
@@ -18,7 +19,9 @@ class ProduitCatalogue
         return Produit::query()
             ->where(fn (Builder $q) => $q
                 ->where('produits.boutique_id', $boutique->id)
-                ->orWhereHas('stocks', fn (Builder $s) => $s->where('boutique_id', $boutique->id)))
+                // An id list rather than a per-product test: both sides then use an index,
+                // instead of a scan of every boutique's products.
+                ->orWhereIn('produits.id', Stock::query()->select('produit_id')->where('boutique_id', $boutique->id)))
             ->with(['categorie', 'stocks' => fn ($s) => $s->where('boutique_id', $boutique->id)]);
     }
 
