@@ -47,7 +47,7 @@ export class DataService {
   }
 
   add<T = any>(url: string, body: unknown): Observable<T> {
-    return this.offline.add(url, body, this.http.post<T>(url, body, { headers: this.writeHeaders(body) }));
+    return this.offline.add(url, body, (payload) => this.http.post<T>(url, payload, { headers: this.writeHeaders(payload) }));
   }
 
   update<T = any>(url: string, body: { id: number | string } & Record<string, any>): Observable<T> {

@@ -47,24 +47,35 @@ describe('DataService fall-backs', () => {
   it('records a sale offline when the backend cannot be reached, lowering the local stock', async () => {
     await storage.cacheProduits([{ id: 5, nom: 'Savon', stock: { quantite: 4 } }]);
     const reply = await firstValueFrom(
-      fallback.add('http://h/api/ventes', { produits: [{ produits: { id: 5 }, quantite: 3 }] }, unreachable()),
+      fallback.add('http://h/api/ventes', { produits: [{ produits: { id: 5 }, quantite: 3 }] }, unreachable),
     );
     expect(reply).toMatchObject({ is_offline: true, factID: null });
     expect((reply as { venteID: string }).venteID).toMatch(/^local_off_\d+_[a-z0-9]{6}$/);
     expect((await storage.getProduitById(5))?.['stock'].quantite).toBe(1);
   });
 
+  it('queues a sale whose reply was lost under the offline id it was sent with', async () => {
+    const sent: Record<string, unknown>[] = [];
+    const lostReply = (body: unknown) => {
+      sent.push(body as Record<string, unknown>);
+      return unreachable();
+    };
+    await firstValueFrom(fallback.add('http://h/api/ventes', { produits: [{ id: 5, quantite: 1 }] }, lostReply));
+    expect(sent[0]['offline_id']).toMatch(/^off_\d+_[a-z0-9]{6}$/);
+    expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([sent[0]['offline_id']]);
+  });
+
   it('answers a queued sale as recorded even when lowering the local stock fails', async () => {
     vi.spyOn(storage, 'updateLocalStock').mockRejectedValue(new Error('IndexedDB non disponible'));
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    const reply = await firstValueFrom(fallback.add('http://h/api/ventes', { produits: [{ id: 5, quantite: 1 }] }, unreachable()));
+    const reply = await firstValueFrom(fallback.add('http://h/api/ventes', { produits: [{ id: 5, quantite: 1 }] }, unreachable));
     expect(reply).toMatchObject({ is_offline: true });
     expect(await storage.getPendingVentes()).toHaveLength(1);
   });
 
   it('passes a refusal of the backend on instead of queueing it', async () => {
     const refused = throwError(() => new ApiError('Erreur de validation.', 422));
-    await expect(firstValueFrom(fallback.add('http://h/api/ventes', { produits: [] }, refused))).rejects.toMatchObject({ status: 422 });
+    await expect(firstValueFrom(fallback.add('http://h/api/ventes', { produits: [] }, () => refused))).rejects.toMatchObject({ status: 422 });
     expect(await storage.getPendingCount()).toBe(0);
   });
 

@@ -6,6 +6,7 @@ import { OfflineStorageService, OfflineProduitInput } from './offline-storage.se
 import { OfflineSyncService } from './offline-sync.service';
 import { inZone } from './in-zone';
 import { mergePendingVentes } from './pending-history';
+import { newOfflineVenteId } from './offline-scope';
 
 export type ReadKind = 'products' | 'categories' | 'customers' | 'history' | 'other';
 export type WriteKind = 'sale' | 'product' | 'category' | 'other';
@@ -25,6 +26,13 @@ export function writeKind(url: string): WriteKind {
   if (url.endsWith('/produits')) return 'product';
   if (url.endsWith('/categories')) return 'category';
   return 'other';
+}
+
+/** The sale with an offline id, kept when the caller already chose one. */
+function withOfflineId(body: unknown): unknown {
+  if (body === null || typeof body !== 'object' || Array.isArray(body) || body instanceof FormData) return body;
+  const sale = body as OfflineRecord;
+  return typeof sale['offline_id'] === 'string' && sale['offline_id'] ? sale : { ...sale, offline_id: newOfflineVenteId() };
 }
 
 export interface OfflineVenteReply {
@@ -164,13 +172,19 @@ export class OfflineFallbackService {
     );
   }
 
-  add<T>(url: string, body: unknown, request: Observable<T>): Observable<T> {
+  /**
+   * Sends a write through `send`. A sale carries its offline id from the first attempt on: when the
+   * reply is lost after the backend recorded it, the queued copy has the same id and is not recorded
+   * a second time at synchronisation.
+   */
+  add<T>(url: string, body: unknown, send: (body: unknown) => Observable<T>): Observable<T> {
     const kind = writeKind(url);
-    if (kind === 'other') return request;
-    const record = () => this.recordOffline(kind, body) as Promise<T>;
+    if (kind === 'other') return send(body);
+    const payload = kind === 'sale' ? withOfflineId(body) : body;
+    const record = () => this.recordOffline(kind, payload) as Promise<T>;
     if (!this.network.isOnline) return defer(record).pipe(inZone(this.zone));
     return this.settle(
-      request,
+      send(payload),
       async (reply) => reply,
       async (err) => {
         if (!this.unreachable(err)) throw err;

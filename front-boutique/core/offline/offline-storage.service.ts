@@ -338,8 +338,10 @@ export class OfflineStorageService {
 
   // ----- sales queue -----
 
+  /** Queues a sale under the offline id it was first sent with, or a new one. */
   async queueOfflineVente(vente: OfflineRecord): Promise<string> {
-    const offlineId = newOfflineVenteId();
+    const given = vente['offline_id'];
+    const offlineId = typeof given === 'string' && given ? given : newOfflineVenteId();
     const db = await this.db();
     await db.put('ventes_queue', {
       ...vente,

@@ -45,7 +45,7 @@ export class ProductService {
 
   /** Creates a product; offline it is queued and the provisional product answers at once. */
   createProduit(url: string, form: FormData): Observable<Produit & { message?: string }> {
-    return this.offline.add(url, form, this.http.post<Produit>(url, form, { headers: this.headers(form) }));
+    return this.offline.add(url, form, () => this.http.post<Produit>(url, form, { headers: this.headers(form) }));
   }
 
   updateProd(id: number | string, form: FormData): Observable<Produit & { message?: string }> {
