@@ -38,18 +38,22 @@ class ProductCsvImport
 
         return DB::transaction(function () use ($rows, $boutique, $categorie, $user) {
             $counts = ['crees' => 0, 'mis_a_jour' => 0];
+            $known = $this->referencesOf($boutique);
             foreach ($rows as $row) {
-                $existing = $row['reference'] === null ? null : Produit::query()->ofBoutique($boutique)
-                    ->whereRaw('LOWER(reference) = ?', [mb_strtolower($row['reference'])])->first();
-                if ($existing === null) {
-                    $this->editor->create($boutique, $user, $row + [
+                $key = $row['reference'] === null ? null : mb_strtolower($row['reference']);
+                $id = $key === null ? null : ($known[$key] ?? null);
+                if ($id === null) {
+                    $produit = $this->editor->create($boutique, $user, $row + [
                         'categorie_id' => $categorie->id,
                         'prix_detail' => $row['prix_vente'],
                     ], null);
+                    if ($key !== null) {
+                        $known[$key] = $produit->id;
+                    }
                     $counts['crees']++;
                     continue;
                 }
-                $this->update($existing, $row, $boutique, $categorie, $user);
+                $this->update(Produit::query()->findOrFail($id), $row, $boutique, $categorie, $user);
                 $counts['mis_a_jour']++;
             }
 
@@ -107,6 +111,24 @@ class ProductCsvImport
         }
 
         return $rows;
+    }
+
+    /**
+     * The boutique's product ids by lower-cased reference, read once: one
+     * query per line made a large file wait on a scan of the catalogue per
+     * line. Compared in PHP, since SQLite lower-cases ASCII letters only.
+     *
+     * @return array<string, int>
+     */
+    private function referencesOf(Boutique $boutique): array
+    {
+        $known = [];
+        $rows = Produit::query()->ofBoutique($boutique)->whereNotNull('reference')->orderBy('id')->toBase()->get(['id', 'reference']);
+        foreach ($rows as $row) {
+            $known[mb_strtolower($row->reference)] ??= (int) $row->id;
+        }
+
+        return $known;
     }
 
     private function update(Produit $produit, array $row, Boutique $boutique, Categorie $categorie, User $user): void

@@ -104,4 +104,16 @@ class ProduitImportTest extends TestCase
             'with can_change_prices' => [['can_change_prices' => true], ['Pince coupante', 2000, 900, 2000, 10]],
         ];
     }
+
+    public function test_references_match_whatever_their_case_accents_included_and_repeat_within_a_file(): void
+    {
+        $etau = $this->product($this->boutique, ['reference' => 'ÉTAU-1', 'nom' => 'Étau'], 2);
+
+        $this->import(self::HEADER."\nÉtau d'établi;étau-1;1;2;2;3;\nScie;S-1;1;2;2;4;\nScie à métaux;s-1;1;2;2;5;")
+            ->assertOk()->assertJsonPath('crees', 1)->assertJsonPath('mis_a_jour', 2);
+
+        $this->assertSame(["Étau d'établi", 5.0], [$etau->fresh()->nom, $etau->stocks()->value('quantite')]);
+        $scie = Produit::query()->where('reference', 'S-1')->sole();
+        $this->assertSame(['Scie à métaux', 9.0], [$scie->nom, $scie->stocks()->value('quantite')]);
+    }
 }
