@@ -163,6 +163,7 @@ class VenteTest extends TestCase
     {
         Client::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Awa Traoré', 'telephone' => '70 11 22 33']);
         Client::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Issa Diallo']);
+        Client::query()->create(['boutique_id' => $this->boutique->id, 'nom' => 'Émile Sanogo']);
 
         $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique,
             $this->vente([$this->ligne($this->marteau, 1)], ['client_nom' => $nom, 'client_numero' => $numero]))
@@ -176,11 +177,12 @@ class VenteTest extends TestCase
     public function customers(): array
     {
         return [
-            'same phone written otherwise' => ['A. Traoré', '70-11-22-33', 'Awa Traoré', 2],
-            'same name, no phone' => ['issa diallo', null, 'Issa Diallo', 2],
-            'new phone' => ['Issa Diallo', '76 00 00 00', 'Issa Diallo', 3],
-            'new name' => ['Fatou Koné', '', 'Fatou Koné', 3],
-            'walk-in customer' => ['ANONYME', null, null, 2],
+            'same phone written otherwise' => ['A. Traoré', '70-11-22-33', 'Awa Traoré', 3],
+            'same name, no phone' => ['issa diallo', null, 'Issa Diallo', 3],
+            'same accented name in another case' => ['ÉMILE SANOGO', null, 'Émile Sanogo', 3],
+            'new phone' => ['Issa Diallo', '76 00 00 00', 'Issa Diallo', 4],
+            'new name' => ['Fatou Koné', '', 'Fatou Koné', 4],
+            'walk-in customer' => ['ANONYME', null, null, 3],
         ];
     }
 

@@ -87,4 +87,24 @@ class GlobalSearchTest extends TestCase
         $this->api('GET', 'global-search?q=', $this->owner(), $a)
             ->assertJsonCount(2, 'produits')->assertJsonCount(0, 'clients');
     }
+
+    /** @dataProvider accentedTerms */
+    public function test_search_ignores_case_of_accented_letters(string $term, string $nom): void
+    {
+        $boutique = $this->boutique();
+        $this->product($boutique, ['nom' => 'Étau d\'établi']);
+        $this->product($boutique, ['nom' => 'Crème ÉCLAT']);
+
+        $this->api('GET', 'global-search?q='.urlencode($term), $this->owner(), $boutique)
+            ->assertJsonCount(1, 'produits')->assertJsonPath('produits.0.nom', $nom);
+    }
+
+    public function accentedTerms(): array
+    {
+        return [
+            'lower-case term, capital in the name' => ['étau', 'Étau d\'établi'],
+            'capital term, lower case in the name' => ['ÉTABLI', 'Étau d\'établi'],
+            'inside a capitalised word' => ['éclat', 'Crème ÉCLAT'],
+        ];
+    }
 }
