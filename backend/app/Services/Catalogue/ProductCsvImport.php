@@ -115,8 +115,7 @@ class ProductCsvImport
 
     /**
      * The boutique's product ids by lower-cased reference, read once: one
-     * query per line made a large file wait on a scan of the catalogue per
-     * line. Compared in PHP, since SQLite lower-cases ASCII letters only.
+     * query per line made a large file wait on a scan of the catalogue per line.
      *
      * @return array<string, int>
      */
