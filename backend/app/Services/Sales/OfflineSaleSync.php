@@ -5,12 +5,9 @@ namespace App\Services\Sales;
 use App\Http\Requests\Sales\VenteRequest;
 use App\Models\Boutique;
 use App\Models\User;
-use App\Models\Vente;
-use Illuminate\Database\QueryException;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Validator;
 use Illuminate\Validation\ValidationException;
-use Throwable;
 
 /**
  * Records the sales a counter queued while offline. Each sale is recorded at
@@ -53,30 +50,12 @@ class OfflineSaleSync
                 continue;
             }
             try {
-                $vente = $this->recorded($boutique, $offlineId) ?? $this->record($entry, $boutique, $user, $offlineId);
+                $data = Validator::make($entry, VenteRequest::saleRules())->validate();
+                $vente = $this->sales->recordOnce($data, $boutique, $user, $offlineId);
                 $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
             } catch (ValidationException $e) {
                 $errors[] = ['offline_id' => $offlineId, 'index' => $index, 'message' => collect($e->errors())->flatten()->first(), 'errors' => $e->errors()];
-            } catch (QueryException $e) {
-                // Another request recorded the same sale meanwhile: the unique offline id refused this copy.
-                $vente = $this->recorded($boutique, $offlineId);
-                if ($vente === null) {
-                    throw $e;
-                }
-                $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
             }
         }
-    }
-
-    private function record(array $entry, Boutique $boutique, User $user, string $offlineId): Vente
-    {
-        $data = Validator::make($entry, VenteRequest::saleRules())->validate();
-
-        return $this->sales->record($data, $boutique, $user, $offlineId);
-    }
-
-    private function recorded(Boutique $boutique, string $offlineId): ?Vente
-    {
-        return Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first();
     }
 }

@@ -14,6 +14,7 @@ use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
 use App\Services\Stock\StockValuation;
 use Illuminate\Support\Carbon;
+use Illuminate\Database\QueryException;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
@@ -85,6 +86,24 @@ class SaleService
 
             return $vente;
         });
+    }
+
+    /**
+     * Records the sale unless one with this offline id is already there (a replayed queue, a
+     * reply lost on the way back); answers the recorded sale either way.
+     */
+    public function recordOnce(array $data, Boutique $boutique, User $user, string $offlineId): Vente
+    {
+        $recorded = fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first();
+        if ($vente = $recorded()) {
+            return $vente;
+        }
+        try {
+            return $this->record($data, $boutique, $user, $offlineId);
+        } catch (QueryException $e) {
+            // Another request recorded the same sale meanwhile: the unique offline id refused this copy.
+            return $recorded() ?? throw $e;
+        }
     }
 
     /**

@@ -104,6 +104,20 @@ class VenteTest extends TestCase
         );
     }
 
+    public function test_a_sale_sent_again_with_its_offline_id_is_recorded_once(): void
+    {
+        $body = $this->vente([$this->ligne($this->marteau, 2)], ['offline_id' => 'off_1765000000000_abc123']);
+
+        $first = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated()->json('venteID');
+        // The reply was lost: the counter sends it again, then queues it and synchronises it.
+        $again = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated()->json('venteID');
+        $synced = $this->api('POST', 'ventes/sync-offline', $this->vendeur, $this->boutique, ['ventes' => [$body]])
+            ->assertOk()->json('synced.0.venteID');
+
+        $this->assertSame([$first, $first], [$again, $synced]);
+        $this->assertSame([1, 1, 8.0], [Vente::query()->count(), MouvementStock::query()->count(), $this->quantite($this->marteau)]);
+    }
+
     public function test_a_line_discount_above_its_line_is_capped_at_the_line(): void
     {
         $body = $this->vente([

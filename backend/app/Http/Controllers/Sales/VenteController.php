@@ -13,7 +13,11 @@ class VenteController extends Controller
     /** Answers the sale id and its invoice id (none for a proforma). */
     public function store(VenteRequest $request, SaleService $sales, CurrentBoutique $current): JsonResponse
     {
-        $vente = $sales->record($request->validated(), $current->require(), $request->user());
+        $data = $request->validated();
+        $offlineId = trim((string) ($data['offline_id'] ?? ''));
+        $vente = $offlineId === ''
+            ? $sales->record($data, $current->require(), $request->user())
+            : $sales->recordOnce($data, $current->require(), $request->user(), $offlineId);
 
         return response()->json([
             'message' => $vente->is_proforma ? 'Pro-forma enregistrée avec succès.' : 'Vente enregistrée avec succès.',

@@ -44,6 +44,8 @@ class VenteRequest extends FormRequest
             'montant_avance' => ['nullable', 'numeric', 'min:0'],
             'is_proforma' => ['nullable', 'boolean'],
             'is_vetement_sale' => ['nullable', 'boolean'],
+            // Chosen by the counter at the first send, so a sale whose reply was lost is not recorded twice.
+            'offline_id' => ['nullable', 'string', 'max:64'],
         ];
     }
 }
