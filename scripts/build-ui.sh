@@ -3,6 +3,10 @@
 # desktop host) and the cloud edition (dist/cloud/browser). Skips a build whose inputs did not change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Several suites may ask for a build at the same time on a shared machine: one at a time.
+mkdir -p dist
+exec 8> dist/.build.lock
+flock 8
 
 inputs_hash() {
   { find front-boutique -type f -not -name '*.spec.ts' -print0 | sort -z | xargs -0 sha256sum
