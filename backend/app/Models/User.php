@@ -89,13 +89,12 @@ class User extends Authenticatable
         return $key === 'can_view_ca' && $role === 'comptable';
     }
 
-    /** The four permission flags as booleans, as the interface stores them. */
+    /** The four permission flags as booleans, as the interface stores them: the same rule as hasPermission. */
     public function permissionMap(): array
     {
-        $stored = $this->permissions ?? [];
         $map = [];
         foreach (self::PERMISSIONS as $key) {
-            $map[$key] = $this->isOwner() || (bool) ($stored[$key] ?? false);
+            $map[$key] = $this->hasPermission($key);
         }
 
         return $map;

@@ -78,4 +78,29 @@ class RoleRulesTest extends TestCase
         $this->assertFalse($cases[1][0]->hasPermission('can_reappro'), 'admin1 holds no permission by default');
         $this->assertTrue($cases[3][0]->hasPermission('can_reappro'));
     }
+
+    /** The permission map the interface stores is the server's own rule, in every reply that carries it. */
+    public function test_an_accountant_without_flags_is_sent_turnover_in_every_user_reply(): void
+    {
+        $boutique = $this->boutique();
+        $cases = [
+            [$this->staff('comptable', $boutique), true],
+            [$this->staff('comptable', $boutique, ['can_view_ca' => false]), false],
+            [$this->staff('vendeur', $boutique), false],
+            [$this->staff('admin1', null, ['can_view_ca' => true]), true],
+        ];
+        foreach ($cases as [$user, $sees]) {
+            $login = $this->postJson('/api/login', ['email' => $user->email, 'password' => self::PASSWORD])->assertOk();
+            $replies = [
+                'login' => $login->json('permissions.can_view_ca'),
+                'login user' => $login->json('user.permissions.can_view_ca'),
+                'status' => $this->api('GET', 'user/check-status', $user, $boutique)->json('permissions.can_view_ca'),
+                'record' => $this->api('GET', "user/{$user->id}", $user, $boutique)->json('permissions.can_view_ca'),
+            ];
+            foreach ($replies as $reply => $value) {
+                $this->assertSame($sees, $value, "{$user->role}: $reply");
+            }
+            $this->assertSame($sees, $user->hasPermission('can_view_ca'));
+        }
+    }
 }
