@@ -114,6 +114,20 @@ describe('stock export', () => {
     expect(lines).toHaveLength(4);
   });
 
+  it('neutralises typed or imported text a spreadsheet would run, and keeps a negative stock a number', () => {
+    const hostile: Produit = {
+      id: 5,
+      nom: '=HYPERLINK("http://x";"Cliquez")',
+      reference: '+1+1',
+      categorie: { nom: '@SOMME(A1)' },
+      stock: { quantite: -5, prix_achat: 10, prix_vente: 20 },
+    };
+    expect(stockExportCsv([hostile], '').split('\r\n')[1]).toBe(
+      '"\'+1+1";"\'=HYPERLINK(""http://x"";""Cliquez"")";"\'@SOMME(A1)";-5;10;20;-50;-100;-50;"Rupture"',
+    );
+    expect(hostile.nom).toBe('=HYPERLINK("http://x";"Cliquez")');
+  });
+
   it('falls back to "Unités" and names the file by scope and UTC day', () => {
     expect(stockExportCsv([], '')).toContain('"Stock Actuel (Unités)"');
     expect(stockExportFileName('en_stock', new Date('2026-03-05T23:30:00Z'))).toBe('inventaire_stock_en_stock_2026-03-05.csv');

@@ -1,15 +1,14 @@
+import { csvText } from '../documents/csv-cell';
 import { Produit, categorieNom, prixAchatOf, prixVenteOf, referenceOf, stockQuantite } from './product.model';
 
 export type StockExportScope = 'en_stock' | 'catalogue_complet';
-
-const text = (v: string): string => `"${v.replace(/"/g, '""')}"`;
 
 export function stockStatus(quantite: number): string {
   if (quantite <= 0) return 'Rupture';
   return quantite <= 5 ? 'Faible' : 'En stock';
 }
 
-/** Stock sheet for a spreadsheet: ";" separators, CR LF, quoted texts, bare numbers (byte-order mark added on saving). */
+/** Stock sheet for a spreadsheet: ";" separators, CR LF, quoted texts safe from formulas, bare numbers (byte-order mark added on saving). */
 export function stockExportCsv(produits: readonly Produit[], unitLabel: string): string {
   const header = [
     'Référence',
@@ -22,22 +21,22 @@ export function stockExportCsv(produits: readonly Produit[], unitLabel: string):
     'Valeur Stock Vente (FCFA)',
     'Marge Potentielle (FCFA)',
     'Statut Stock',
-  ].map(text);
+  ].map(csvText);
   const rows = produits.map((p) => {
     const q = stockQuantite(p);
     const achat = prixAchatOf(p);
     const vente = prixVenteOf(p);
     return [
-      text(referenceOf(p)),
-      text(p.nom ?? ''),
-      text(categorieNom(p)),
+      csvText(referenceOf(p)),
+      csvText(p.nom ?? ''),
+      csvText(categorieNom(p)),
       q,
       achat,
       vente,
       q * achat,
       q * vente,
       q * vente - q * achat,
-      text(stockStatus(q)),
+      csvText(stockStatus(q)),
     ].join(';');
   });
   return [header.join(';'), ...rows].join('\r\n');
