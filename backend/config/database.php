@@ -10,6 +10,8 @@ return [
             'database' => env('DB_DATABASE', database_path('database.sqlite')),
             'prefix' => '',
             'foreign_key_constraints' => env('DB_FOREIGN_KEYS', true),
+            // Milliseconds a writer waits for another one's transaction to end.
+            'busy_timeout' => env('DB_BUSY_TIMEOUT', 10000),
         ],
 
         'pgsql' => [

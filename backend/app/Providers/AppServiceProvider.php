@@ -3,6 +3,7 @@
 namespace App\Providers;
 
 use App\Support\CurrentBoutique;
+use App\Support\Database\SqliteConnector;
 use Closure;
 use Illuminate\Database\Connection;
 use Illuminate\Database\SQLiteConnection;
@@ -14,6 +15,9 @@ class AppServiceProvider extends ServiceProvider
     public function register(): void
     {
         $this->app->singleton(CurrentBoutique::class);
+
+        // Transactions take the write lock first; WAL and a busy timeout on a file database.
+        $this->app->bind('db.connector.sqlite', SqliteConnector::class);
 
         // SQLite's lower() folds ASCII letters only: "étau" would never find
         // "Étau", nor "émile" the customer "Émile". PHP's folds every letter.

@@ -13,9 +13,9 @@ use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
 use App\Services\Stock\StockValuation;
+use App\Support\RecordOnce;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Database\QueryException;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -37,7 +37,7 @@ class SaleService
     /** @param array $data a validated sale request */
     public function record(array $data, Boutique $boutique, User $user, ?string $offlineId = null): Vente
     {
-        return DB::transaction(function () use ($data, $boutique, $user, $offlineId) {
+        return WriteTransaction::run(function () use ($data, $boutique, $user, $offlineId) {
             $proforma = filter_var($data['is_proforma'] ?? false, FILTER_VALIDATE_BOOLEAN);
             $lines = $this->priceLines($data, $boutique);
             $date = empty($data['date']) ? Carbon::now() : Carbon::parse($data['date']);
@@ -94,16 +94,10 @@ class SaleService
      */
     public function recordOnce(array $data, Boutique $boutique, User $user, string $offlineId): Vente
     {
-        $recorded = fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first();
-        if ($vente = $recorded()) {
-            return $vente;
-        }
-        try {
-            return $this->record($data, $boutique, $user, $offlineId);
-        } catch (QueryException $e) {
-            // Another request recorded the same sale meanwhile: the unique offline id refused this copy.
-            return $recorded() ?? throw $e;
-        }
+        return RecordOnce::run(
+            fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
+            fn () => $this->record($data, $boutique, $user, $offlineId),
+        );
     }
 
     /**
