@@ -8,6 +8,22 @@ return [
         'korvel://app,http://127.0.0.1:4300,http://localhost:4300'
     ))))),
 
+    // Host names (with their port) the API answers to; any other Host header is refused,
+    // so that a foreign domain resolving to this machine cannot drive the local backend.
+    // The cloud edition and servers on other ports list their own names here.
+    'allowed_hosts' => array_values(array_filter(array_map(fn ($host) => strtolower(trim($host)), explode(',', (string) env(
+        'KORVEL_ALLOWED_HOSTS',
+        '127.0.0.1:8001,localhost:8001'
+    ))))),
+
+    // Failed sign-ins allowed per e-mail and per client address within the window
+    // (minutes); further attempts wait until the window ends.
+    'login_throttle' => [
+        'per_email' => (int) env('KORVEL_LOGIN_FAILURES_PER_EMAIL', 5),
+        'per_address' => (int) env('KORVEL_LOGIN_FAILURES_PER_ADDRESS', 20),
+        'minutes' => (int) env('KORVEL_LOGIN_THROTTLE_MINUTES', 15),
+    ],
+
     // Owner account created by the first run when none exists. Change the
     // password at first sign-in; set these in the environment for a real shop.
     'owner' => [
@@ -27,6 +43,9 @@ return [
 
     // Results per kind in the global search.
     'search_limit' => (int) env('KORVEL_SEARCH_LIMIT', 10),
+
+    // Country code given to customers' local phone numbers for WhatsApp reminders (Mali: 223).
+    'phone_country_code' => env('KORVEL_PHONE_COUNTRY_CODE', '223'),
 
     // Desktop-host marker sent in X-Platform.
     'desktop_platform' => 'desktop',

@@ -6,8 +6,9 @@ use Illuminate\Foundation\Http\Kernel as HttpKernel;
 
 class Kernel extends HttpKernel
 {
-    // Cors first, so that every reply (errors included) carries its headers.
+    // The Host check before anything answers; then Cors, so that every reply (errors included) carries its headers.
     protected $middleware = [
+        Middleware\EnsureExpectedHost::class,
         Middleware\Cors::class,
         Middleware\ForceJsonRequests::class,
         \Illuminate\Foundation\Http\Middleware\ValidatePostSize::class,
