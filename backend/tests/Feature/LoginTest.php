@@ -3,6 +3,8 @@
 namespace Tests\Feature;
 
 use App\Models\ApiToken;
+use Illuminate\Support\Facades\Hash;
+use Mockery;
 use Tests\TestCase;
 
 class LoginTest extends TestCase
@@ -81,5 +83,72 @@ class LoginTest extends TestCase
 
         $this->getJson('/api/user/'.$owner->id, $headers)->assertStatus(401);
         $this->getJson('/api/user/'.$owner->id, ['Authorization' => "Bearer $kept"])->assertOk();
+    }
+
+    /** @dataProvider signInAttempts */
+    public function test_known_and_unknown_emails_both_verify_a_password_hash(string $email): void
+    {
+        $this->staff('vendeur', $this->boutique(), [], ['email' => 'awa@test.local']);
+        Hash::swap(Mockery::spy(Hash::getFacadeRoot()));
+
+        $this->postJson('/api/login', ['email' => $email, 'password' => 'mauvais'])->assertStatus(401);
+
+        Hash::shouldHaveReceived('check')->once()
+            ->with('mauvais', Mockery::on(fn ($hash) => Hash::info($hash)['algoName'] === 'bcrypt'));
+    }
+
+    public function signInAttempts(): array
+    {
+        return ['known e-mail' => ['awa@test.local'], 'unknown e-mail' => ['personne@test.local']];
+    }
+
+    /**
+     * Failures counted per e-mail (from several addresses) or per address (several e-mails):
+     * once the limit is reached even the right password waits, while another e-mail from
+     * another address is still answered.
+     *
+     * @dataProvider throttledFailures
+     */
+    public function test_repeated_failures_are_throttled_per_email_and_per_address(callable $failure, int $limit): void
+    {
+        config(['korvel.login_throttle' => ['per_email' => 3, 'per_address' => 5, 'minutes' => 15]]);
+        $this->travelTo(now());
+        $this->staff('vendeur', $this->boutique(), [], ['email' => 'awa@test.local']);
+        $this->staff('vendeur', $this->boutique(), [], ['email' => 'binta@test.local']);
+
+        for ($i = 0; $i < $limit; $i++) {
+            [$email, $address] = $failure($i);
+            $this->signIn($email, 'mauvais', $address)->assertStatus(401);
+        }
+
+        $refused = $this->signIn('awa@test.local', self::PASSWORD, '10.0.0.1')->assertStatus(429);
+        $this->assertSame('Trop de tentatives de connexion échouées. Réessayez dans 15 minutes.', $refused->json('message'));
+        $this->assertSame('900', $refused->headers->get('Retry-After'));
+        $this->signIn('binta@test.local', self::PASSWORD, '10.0.0.99')->assertOk();
+        $this->assertSame(1, ApiToken::query()->count());
+    }
+
+    public function throttledFailures(): array
+    {
+        return [
+            'per e-mail' => [fn (int $i) => ['awa@test.local', "10.0.1.$i"], 3],
+            'per address' => [fn (int $i) => ["inconnu$i@test.local", '10.0.0.1'], 5],
+        ];
+    }
+
+    public function test_a_successful_sign_in_starts_the_count_again(): void
+    {
+        config(['korvel.login_throttle' => ['per_email' => 3, 'per_address' => 3, 'minutes' => 15]]);
+        $this->staff('vendeur', $this->boutique(), [], ['email' => 'awa@test.local']);
+
+        foreach ([401, 401, 200, 401, 401, 200] as $status) {
+            $this->signIn('awa@test.local', $status === 200 ? self::PASSWORD : 'mauvais', '10.0.0.1')->assertStatus($status);
+        }
+    }
+
+    private function signIn(string $email, string $password, string $address): \Illuminate\Testing\TestResponse
+    {
+        return $this->withServerVariables(['REMOTE_ADDR' => $address])
+            ->postJson('/api/login', ['email' => $email, 'password' => $password]);
     }
 }

@@ -6,23 +6,27 @@ use App\Http\Controllers\Controller;
 use App\Http\Middleware\EnsureAccountActive;
 use App\Http\Requests\Auth\LoginRequest;
 use App\Models\ApiToken;
-use App\Models\User;
+use App\Services\Auth\Credentials;
+use App\Services\Auth\LoginThrottle;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
-use Illuminate\Support\Facades\Hash;
 
 class LoginController extends Controller
 {
     private const BAD_CREDENTIALS = 'Adresse email ou mot de passe incorrect.';
 
-    public function login(LoginRequest $request): JsonResponse
+    public function login(LoginRequest $request, Credentials $credentials, LoginThrottle $throttle): JsonResponse
     {
-        $email = strtolower(trim($request->input('email')));
-        $user = User::query()->whereRaw('lower(email) = ?', [$email])->first();
+        $email = $request->input('email');
+        $throttle->ensureAllowed($email, $request->ip());
+        $user = $credentials->user($email, $request->input('password'));
 
-        if ($user === null || !Hash::check($request->input('password'), $user->password)) {
+        if ($user === null) {
+            $throttle->failed($email, $request->ip());
+
             return response()->json(['message' => self::BAD_CREDENTIALS, 'error' => self::BAD_CREDENTIALS], 401);
         }
+        $throttle->succeeded($email, $request->ip());
         if (!$user->is_active) {
             return response()->json([
                 'message' => EnsureAccountActive::MESSAGE,
