@@ -6,7 +6,7 @@ import { Subject, firstValueFrom, of, throwError } from 'rxjs';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from '../api/api-error';
 import { NetworkService } from './network.service';
-import { OfflineFallbackService, readKind } from './offline-fallback.service';
+import { OfflineFallbackService } from './offline-fallback.service';
 import { OfflineStorageService } from './offline-storage.service';
 import { OfflineSyncService } from './offline-sync.service';
 
@@ -98,16 +98,5 @@ describe('DataService fall-backs', () => {
     await expect(firstValueFrom(fallback.getAll('http://h/api/summary', unreachable()))).rejects.toMatchObject({ status: 0 });
     await firstValueFrom(fallback.getAll('http://h/api/summary', of({ total: 5 })));
     expect(await firstValueFrom(fallback.getAll('http://h/api/summary', unreachable()))).toEqual({ total: 5 });
-  });
-
-  it.each([
-    ['http://h/api/produits', 'products'],
-    ['http://h/api/produits/trashed', 'other'],
-    ['http://h/api/reappro', 'products'],
-    ['http://h/api/categories', 'categories'],
-    ['http://h/api/clients', 'customers'],
-    ['http://h/api/historique', 'history'],
-  ])('%s is read as %s', (url, kind) => {
-    expect(readKind(url)).toBe(kind);
   });
 });

@@ -7,26 +7,7 @@ import { OfflineSyncService } from './offline-sync.service';
 import { inZone } from './in-zone';
 import { mergePendingVentes } from './pending-history';
 import { newOfflineVenteId } from './offline-scope';
-
-export type ReadKind = 'products' | 'categories' | 'customers' | 'history' | 'other';
-export type WriteKind = 'sale' | 'product' | 'category' | 'other';
-
-export function readKind(url: string): ReadKind {
-  if ((url.endsWith('/produits') || url.endsWith('/reappro') || url.endsWith('/stock')) && !url.includes('/trashed')) {
-    return 'products';
-  }
-  if (url.endsWith('/categories')) return 'categories';
-  if (url.endsWith('/clients')) return 'customers';
-  if (url.endsWith('/historique')) return 'history';
-  return 'other';
-}
-
-export function writeKind(url: string): WriteKind {
-  if (url.includes('/ventes') && !url.includes('/sync-offline')) return 'sale';
-  if (url.endsWith('/produits')) return 'product';
-  if (url.endsWith('/categories')) return 'category';
-  return 'other';
-}
+import { ReadPolicy, WritePolicy, readByIdPolicy, readPolicy, writePolicy } from './offline-policy';
 
 /** The sale with an offline id, kept when the caller already chose one. */
 function withOfflineId(body: unknown): unknown {
@@ -73,7 +54,7 @@ export class OfflineFallbackService {
   }
 
   getAll<T>(url: string, request: Observable<T>): Observable<T> {
-    const kind = readKind(url);
+    const kind = readPolicy(url);
     if (!this.network.isOnline) return defer(() => this.localList(kind, url, null) as Promise<T>).pipe(inZone(this.zone));
     return this.settle(
       request,
@@ -82,8 +63,8 @@ export class OfflineFallbackService {
     );
   }
 
-  private async keepList(kind: ReadKind, url: string, reply: unknown): Promise<unknown> {
-    if (!Array.isArray(reply) || kind === 'other') {
+  private async keepList(kind: ReadPolicy, url: string, reply: unknown): Promise<unknown> {
+    if (!Array.isArray(reply) || kind === 'last-reply') {
       await this.storage.setGenericCache(url, reply);
       return reply;
     }
@@ -109,7 +90,7 @@ export class OfflineFallbackService {
   }
 
   /** `err` is null when no request was made because the webview is offline. */
-  private async localList(kind: ReadKind, url: string, err: unknown): Promise<unknown> {
+  private async localList(kind: ReadPolicy, url: string, err: unknown): Promise<unknown> {
     switch (kind) {
       case 'products':
         return this.storage.getProduits();
@@ -131,7 +112,7 @@ export class OfflineFallbackService {
 
   getById<T>(url: string, id: unknown, request: Observable<T>): Observable<T> {
     const key = `${url}/${id}`;
-    const isProduct = url.includes('/produits');
+    const isProduct = readByIdPolicy(url) === 'product';
     if (!this.network.isOnline) {
       const local = () => (isProduct ? this.storage.getProduitById(String(id)) : this.storage.getGenericCache(key)) as Promise<T>;
       return defer(local).pipe(inZone(this.zone));
@@ -178,9 +159,9 @@ export class OfflineFallbackService {
    * a second time at synchronisation.
    */
   add<T>(url: string, body: unknown, send: (body: unknown) => Observable<T>): Observable<T> {
-    const kind = writeKind(url);
-    if (kind === 'other') return send(body);
-    const payload = kind === 'sale' ? withOfflineId(body) : body;
+    const kind = writePolicy(url);
+    if (kind === 'online-only') return send(body);
+    const payload = kind === 'queued-sale' ? withOfflineId(body) : body;
     const record = () => this.recordOffline(kind, payload) as Promise<T>;
     if (!this.network.isOnline) return defer(record).pipe(inZone(this.zone));
     return this.settle(
@@ -193,11 +174,11 @@ export class OfflineFallbackService {
     );
   }
 
-  private recordOffline(kind: WriteKind, body: unknown): Promise<unknown> {
+  private recordOffline(kind: WritePolicy, body: unknown): Promise<unknown> {
     switch (kind) {
-      case 'sale':
+      case 'queued-sale':
         return this.handleOfflineVente(body as OfflineRecord);
-      case 'product':
+      case 'queued-product':
         return this.handleOfflineProduit(body as OfflineProduitInput);
       default:
         return this.handleOfflineCategorie(body as OfflineRecord);
