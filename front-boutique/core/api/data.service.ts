@@ -1,32 +1,19 @@
 import { HttpClient, HttpHeaders } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
-import { BehaviorSubject, Observable } from 'rxjs';
-import { StorageKeys, isBoutiqueIdSet } from '../storage/storage-keys';
+import { Observable } from 'rxjs';
+import { BoutiqueSelection, CurrentBoutiqueStore } from '../boutique/current-boutique.store';
 import { OfflineFallbackService } from '../offline/offline-fallback.service';
 import { commonHeaders } from './common-headers';
 
-/** The current boutique as the shell and screens follow it. */
-export interface CurrentBoutique {
-  id: string | null;
-  nom: string | null;
-}
-
-function storedText(key: string): string | null {
-  const value = localStorage.getItem(key);
-  return value === null || value === '' ? null : value;
-}
-
-/** Generic backend requests used by most screens, and the current boutique. */
+/** Generic backend requests used by most screens, and the current boutique (held by `CurrentBoutiqueStore`). */
 @Injectable({ providedIn: 'root' })
 export class DataService {
   protected readonly http = inject(HttpClient);
   private readonly offline = inject(OfflineFallbackService);
+  private readonly store = inject(CurrentBoutiqueStore);
 
-  private readonly boutique = new BehaviorSubject<CurrentBoutique>({
-    id: isBoutiqueIdSet(storedText(StorageKeys.boutiqueId)) ? storedText(StorageKeys.boutiqueId) : null,
-    nom: storedText(StorageKeys.boutiqueNom),
-  });
-  readonly currentBoutique$ = this.boutique.asObservable();
+  /** The current boutique's id and name; every change is seen by those who read it. */
+  readonly currentBoutique = this.store.selection;
 
   getHeaders(): HttpHeaders {
     return new HttpHeaders(commonHeaders());
@@ -99,16 +86,10 @@ export class DataService {
 
   /** Makes a boutique current (or none); blank values remove the stored keys. */
   setBoutique(id?: number | string | null, nom?: string | null): void {
-    const idText = id === undefined || id === null || String(id).trim() === '' ? null : String(id);
-    const nomText = nom === undefined || nom === null || nom.trim() === '' ? null : nom;
-    if (idText) localStorage.setItem(StorageKeys.boutiqueId, idText);
-    else localStorage.removeItem(StorageKeys.boutiqueId);
-    if (nomText) localStorage.setItem(StorageKeys.boutiqueNom, nomText);
-    else localStorage.removeItem(StorageKeys.boutiqueNom);
-    this.boutique.next({ id: idText, nom: nomText });
+    this.store.select(id, nom);
   }
 
-  getCurrentBoutique(): CurrentBoutique {
-    return this.boutique.value;
+  getCurrentBoutique(): BoutiqueSelection {
+    return this.store.selection();
   }
 }

@@ -9,6 +9,7 @@ import { BusyOverlayService } from '../feedback/busy-overlay.service';
 import { StorageKeys } from '../storage/storage-keys';
 import { PermissionKeys, PermissionMap, isPlainObject } from './roles';
 import { DataService } from '../api/data.service';
+import { SessionStore } from './session.store';
 
 interface LoginReply {
   access_token: string;
@@ -40,6 +41,7 @@ export class AuthService {
   private readonly toastr = inject(ToastrService);
   private readonly busy = inject(BusyOverlayService);
   private readonly data = inject(DataService);
+  private readonly session = inject(SessionStore);
 
   /** Reply body of the last failed login, for the login screen's banner. */
   readonly lastLoginError = signal<unknown>(null);
@@ -64,14 +66,16 @@ export class AuthService {
   private openSession(reply: LoginReply): void {
     this.toastr.success('Connexion réussie.', 'Bienvenue', { ...TOP_CENTER, timeOut: 2000 });
     const permissions = reply.permissions ?? reply.user?.permissions ?? {};
-    localStorage.setItem(StorageKeys.accessToken, reply.access_token);
     localStorage.setItem(StorageKeys.userId, String(reply.user?.id ?? ''));
     localStorage.setItem(StorageKeys.userRole, reply.user?.role ?? '');
     this.setPermissions(permissions);
-    // Through DataService so the shell follows the new session's boutique; its name is fetched by the shell.
+    // The boutique's name comes with its record, loaded when the shell is entered.
     const boutiqueId = reply.boutique_id === null || reply.boutique_id === undefined ? '' : String(reply.boutique_id);
     this.data.setBoutique(boutiqueId, null);
+    // Stored even when empty: the reply had no boutique.
     localStorage.setItem(StorageKeys.boutiqueId, boutiqueId);
+    // Opened last: whoever follows the session (the offline synchronisation) sees its boutique already.
+    this.session.open(reply.access_token);
     this.router.navigateByUrl(reply.user?.role === 'admin' ? '/admin/select-boutique' : '/');
   }
 
@@ -88,7 +92,7 @@ export class AuthService {
 
   /** Ends the session where it stands (401, disabled account): the token goes, the rest stays for the next login. */
   logout(): void {
-    localStorage.removeItem(StorageKeys.accessToken);
+    this.session.end();
     this.router.navigateByUrl('/login');
   }
 

@@ -3,6 +3,7 @@ import { HttpTestingController, provideHttpClientTesting } from '@angular/common
 import { TestBed } from '@angular/core/testing';
 import { firstValueFrom } from 'rxjs';
 import { ENVIRONMENT } from '../api/environment.token';
+import { CurrentBoutiqueStore } from './current-boutique.store';
 import { NatureLoaderService } from './nature-loader.service';
 
 const CLOUD = 'https://api.korvel-vezav.com/api';
@@ -91,6 +92,17 @@ describe('NatureLoaderService', () => {
     await load;
     expect(loader.getCurrentNature()).toBeNull();
     expect(localStorage.getItem('kv_boutique_accent')).toBeNull();
+  });
+
+  it('does not make current a boutique left for another one while its load was running', async () => {
+    const store = TestBed.inject(CurrentBoutiqueStore);
+    store.select(3, 'Station');
+    const load = loader.loadNature(3);
+    store.select(4, 'Quartier');
+    backend.expectOne(`${CLOUD}/boutiques/3`).flush({ id: 3, nom: 'Station', nature: carburant });
+    await load;
+    expect(loader.getCurrentNature()).toBeNull();
+    expect(store.nom()).toBe('Quartier');
   });
 
   it('matches route sets by nature; with no boutique only the default one matches', async () => {

@@ -1,11 +1,12 @@
 import { DOCUMENT } from '@angular/common';
 import { HttpClient } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
-import { BehaviorSubject, Observable, firstValueFrom, from } from 'rxjs';
+import { Observable, firstValueFrom, from } from 'rxjs';
 import { cloudApiUrl } from '../api/api-url';
 import { ENVIRONMENT } from '../api/environment.token';
 import { StorageKeys, readJson, storedBoutiqueId } from '../storage/storage-keys';
 import { Boutique, Nature, defaultNature } from './boutique.model';
+import { CurrentBoutiqueStore } from './current-boutique.store';
 import { applyColourTheme, clearColourTheme } from './colour-theme';
 import { defaultProductImage, productImage } from './default-product-image';
 import { natureTheme } from './nature-themes';
@@ -18,19 +19,20 @@ function nonBlank(value: string | null | undefined): string | null {
   return value && value.trim() ? value : null;
 }
 
-/** Loads the current boutique and its business nature, and paints the interface in its colours. */
+/**
+ * Loads the current boutique's record and business nature into the current-boutique store, and
+ * paints the interface in its colours.
+ */
 @Injectable({ providedIn: 'root' })
 export class NatureLoaderService {
   private readonly http = inject(HttpClient);
   private readonly settings = inject(ENVIRONMENT);
   private readonly root = inject(DOCUMENT).documentElement;
+  private readonly store = inject(CurrentBoutiqueStore);
 
-  private readonly nature = new BehaviorSubject<Nature | null>(null);
-  private readonly boutique = new BehaviorSubject<Boutique | null>(null);
-  readonly currentNature$ = this.nature.asObservable();
-  readonly currentBoutique$ = this.boutique.asObservable();
+  readonly currentNature = this.store.nature;
+  readonly currentBoutique = this.store.record;
 
-  private loadedBoutiqueId: string | null = null;
   /** Bumped by resetNature(), so a load that was still running cannot bring back a forgotten boutique. */
   private generation = 0;
   private pending: { id: string; load: Promise<Nature> } | null = null;
@@ -43,8 +45,8 @@ export class NatureLoaderService {
 
   loadNature(boutiqueId: number | string): Promise<Nature> {
     const id = String(boutiqueId);
-    const current = this.nature.value;
-    if (current && this.loadedBoutiqueId === id) return Promise.resolve(current);
+    const current = this.store.nature();
+    if (current && this.store.loadedId() === id) return Promise.resolve(current);
     if (!navigator.onLine) return Promise.resolve(this.useCachedBoutique(id));
     if (this.pending?.id === id) return this.pending.load;
     const load = this.fetchBoutique(id).finally(() => {
@@ -76,15 +78,21 @@ export class NatureLoaderService {
         nature,
       };
       localStorage.setItem(StorageKeys.boutiqueCachePrefix + id, JSON.stringify(record));
-      if (generation === this.generation) this.makeCurrent(id, record, nature);
+      if (this.stillWanted(id, generation)) this.makeCurrent(record, nature);
       return nature;
     } catch (error) {
       console.warn(
         'Mode hors-ligne ou erreur réseau lors du chargement de la nature de boutique, utilisation du cache local:',
         error,
       );
-      return generation === this.generation ? this.useCachedBoutique(id) : defaultNature();
+      return this.stillWanted(id, generation) ? this.useCachedBoutique(id) : defaultNature();
     }
+  }
+
+  /** A load that ends after a reset, or after another boutique was chosen, must not bring its boutique back. */
+  private stillWanted(id: string, generation: number): boolean {
+    const chosen = this.store.id();
+    return generation === this.generation && (chosen === null || chosen === id);
   }
 
   private useCachedBoutique(id: string): Nature {
@@ -95,14 +103,13 @@ export class NatureLoaderService {
       nom: localStorage.getItem(StorageKeys.boutiqueNom) || 'Ma Boutique',
       nature,
     };
-    this.makeCurrent(id, record, nature);
+    this.makeCurrent(record, nature);
     return nature;
   }
 
-  private makeCurrent(id: string, record: Boutique, nature: Nature): void {
-    this.loadedBoutiqueId = id;
-    this.applyBoutiqueTheme({ ...record, nature });
-    this.nature.next(nature);
+  private makeCurrent(record: Boutique, nature: Nature): void {
+    this.store.show({ ...record, nature }, nature);
+    this.paint({ ...record, nature });
   }
 
   /** Route match condition: with no boutique chosen only the default nature matches. */
@@ -119,30 +126,33 @@ export class NatureLoaderService {
   }
 
   getCurrentNature(): Nature | null {
-    return this.nature.value;
+    return this.store.nature();
   }
 
   getCurrentBoutique(): Boutique | null {
-    return this.boutique.value;
+    return this.store.record();
   }
 
   isNature(slug: string): boolean {
-    return this.nature.value?.slug === slug;
+    return this.store.nature()?.slug === slug;
   }
 
   resetNature(): void {
     this.generation++;
-    this.loadedBoutiqueId = null;
     this.pending = null;
-    this.nature.next(null);
-    this.boutique.next(null);
+    this.store.forgetRecord();
     localStorage.removeItem(StorageKeys.boutiqueAccent);
     localStorage.removeItem(StorageKeys.boutiqueSecondary);
     clearColourTheme(this.root);
   }
 
+  /** Makes the record current (its nature stays only when it is the same boutique's) and applies its colours. */
   applyBoutiqueTheme(record: Boutique): void {
-    this.boutique.next(record);
+    this.store.show(record, this.store.loadedId() === String(record.id) ? this.store.nature() : null);
+    this.paint(record);
+  }
+
+  private paint(record: Boutique): void {
     const slug = record.nature?.slug;
     const main = nonBlank(record.couleur_principale) ?? DEFAULT_ACCENT;
     const secondary = nonBlank(record.couleur_secondaire) ?? natureTheme(slug).accent;
@@ -152,7 +162,7 @@ export class NatureLoaderService {
   }
 
   getUnitLabel(): string {
-    const nature = this.nature.value;
+    const nature = this.store.nature();
     if (!nature) return 'Unité';
     if (nature.slug === 'carburant') return 'Litres';
     if (nature.slug === 'vetement') return 'Mètres';
@@ -160,10 +170,10 @@ export class NatureLoaderService {
   }
 
   getProductImage(url: string | null | undefined, slug?: string | null): string {
-    return productImage(url, slug ?? this.nature.value?.slug);
+    return productImage(url, slug ?? this.store.nature()?.slug);
   }
 
   getDefaultProductImage(slug?: string | null): string {
-    return defaultProductImage(slug ?? this.nature.value?.slug);
+    return defaultProductImage(slug ?? this.store.nature()?.slug);
   }
 }

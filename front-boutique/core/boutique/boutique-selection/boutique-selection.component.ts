@@ -3,6 +3,7 @@ import { Router } from '@angular/router';
 import { timeout } from 'rxjs';
 import { DataService } from '../../api/data.service';
 import { EndpointCatalogue } from '../../api/endpoint-catalogue';
+import { AuthService } from '../../auth/auth.service';
 import { BusyOverlayService } from '../../feedback/busy-overlay.service';
 import { StorageKeys, readJson } from '../../storage/storage-keys';
 import { Boutique } from '../boutique.model';
@@ -24,6 +25,7 @@ function cachedList(): Boutique[] {
 export class BoutiqueSelectionComponent implements OnInit {
   private readonly dataService = inject(DataService);
   private readonly natureLoader = inject(NatureLoaderService);
+  private readonly auth = inject(AuthService);
   private readonly router = inject(Router);
   private readonly busy = inject(BusyOverlayService);
 
@@ -73,9 +75,8 @@ export class BoutiqueSelectionComponent implements OnInit {
   }
 
   protected logout(): void {
-    localStorage.removeItem(StorageKeys.accessToken);
     this.dataService.setBoutique();
     this.natureLoader.resetNature();
-    this.router.navigateByUrl('/login');
+    this.auth.logout();
   }
 }

@@ -8,6 +8,7 @@ import { DataService } from '../../api/data.service';
 import { EndpointCatalogue } from '../../api/endpoint-catalogue';
 import { AuthService } from '../../auth/auth.service';
 import { roleLabel } from '../../auth/roles';
+import { CurrentBoutiqueStore } from '../../boutique/current-boutique.store';
 import { NatureLoaderService } from '../../boutique/nature-loader.service';
 import { BusyOverlayService } from '../../feedback/busy-overlay.service';
 import { formatDisplayNumber } from '../../format/display-number';
@@ -54,6 +55,7 @@ export class AccueilComponent implements OnInit {
   private readonly dataService = inject(DataService);
   private readonly auth = inject(AuthService);
   protected readonly natureLoader = inject(NatureLoaderService);
+  private readonly boutique = inject(CurrentBoutiqueStore);
   private readonly network = inject(NetworkService);
   private readonly offlineSync = inject(OfflineSyncService);
   private readonly host = inject(DesktopHostService);
@@ -76,7 +78,7 @@ export class AccueilComponent implements OnInit {
   protected readonly backupOpen = signal(false);
 
   protected readonly role = signal((this.auth.getRole() ?? '').toLowerCase());
-  protected readonly boutiqueName = signal<string | null>(null);
+  protected readonly boutiqueName = this.boutique.nom;
   protected readonly user = signal<ShellUser | null>(null);
   /** Bumped when permissions are refreshed, so menus re-evaluate their conditions. */
   private readonly permissionsVersion = signal(0);
@@ -93,8 +95,8 @@ export class AccueilComponent implements OnInit {
   protected readonly backupLoading = signal(false);
   protected readonly backupDownloading = signal(false);
 
-  private readonly nature = toSignal(this.natureLoader.currentNature$, { initialValue: this.natureLoader.getCurrentNature() });
-  private readonly currentBoutique = toSignal(this.natureLoader.currentBoutique$, { initialValue: this.natureLoader.getCurrentBoutique() });
+  private readonly nature = this.boutique.nature;
+  private readonly currentBoutique = this.boutique.record;
 
   private readonly menuContext = computed<MenuContext>(() => {
     this.permissionsVersion();
@@ -136,24 +138,6 @@ export class AccueilComponent implements OnInit {
       void this.refreshMaximised();
     }
     this.busy.show('Chargement...');
-
-    this.dataService.currentBoutique$.pipe(takeUntilDestroyed(this.destroyRef)).subscribe((boutique) => {
-      this.boutiqueName.set(boutique.nom);
-      if (!boutique.id) {
-        this.natureLoader.resetNature();
-        return;
-      }
-      void this.natureLoader.loadNature(boutique.id);
-      if (!boutique.nom) {
-        const id = boutique.id;
-        this.dataService.getById<{ nom?: string }>(EndpointCatalogue.BOUTIQUES, id).subscribe({
-          next: (reply) => {
-            if (reply?.nom) this.dataService.setBoutique(id, reply.nom);
-          },
-          error: () => undefined,
-        });
-      }
-    });
 
     const userId = this.auth.getUserId();
     if (userId) {
@@ -344,15 +328,14 @@ export class AccueilComponent implements OnInit {
     if (!this.isAdministrator()) return;
     this.closePopups();
     this.dataService.setBoutique();
-    this.boutiqueName.set(null);
     this.natureLoader.resetNature();
     this.router.navigateByUrl('/admin/select-boutique');
   }
 
   protected logout(): void {
-    localStorage.removeItem(StorageKeys.accessToken);
     this.dataService.setBoutique();
-    this.router.navigateByUrl('/login');
+    this.natureLoader.resetNature();
+    this.auth.logout();
     this.toastr.error('Vous êtes déconnecté.', 'Déconnexion', LOGOUT_TOAST);
   }
 
