@@ -8,6 +8,9 @@ use App\Models\Facture;
 use App\Models\Produit;
 use App\Models\User;
 use App\Models\Vente;
+use App\Rules\Amount;
+use App\Rules\PositiveId;
+use App\Services\Catalogue\ProductUnit;
 use App\Services\Catalogue\ProduitCatalogue;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
@@ -31,6 +34,7 @@ class SaleService
         private ProduitCatalogue $catalogue,
         private StockService $stock,
         private CustomerResolver $customers,
+        private ProductUnit $units,
     ) {
     }
 
@@ -43,8 +47,10 @@ class SaleService
             $date = empty($data['date']) ? Carbon::now() : Carbon::parse($data['date']);
 
             $brut = array_sum(array_column($lines, 'montant'));
-            $remisesLignes = array_sum(array_column($lines, 'remise'));
-            $remise = min($brut, max((float) ($data['remise'] ?? 0), $remisesLignes));
+            if ($brut > Amount::MAX) {
+                throw ValidationException::withMessages(['produits' => ['Le montant de la vente dépasse 1 000 000 000 000 FCFA.']]);
+            }
+            $remise = min($brut, array_sum(array_column($lines, 'remise')) + $this->extraDiscount($data));
             $total = round($brut - $remise, 2);
             $client = $this->customers->resolve($boutique, $data['client_nom'] ?? null, $data['client_numero'] ?? null, $data['adresse'] ?? null);
 
@@ -109,7 +115,8 @@ class SaleService
         $lines = [];
         foreach ($data['produits'] as $index => $line) {
             $produit = $this->product($line, $index, $boutique);
-            $quantite = (float) $line['quantite'];
+            $quantite = round((float) $line['quantite'], 3);
+            $this->units->requireValid($produit, $boutique, $quantite, "produits.$index.quantite");
             $surplusUnitaire = max(0.0, (float) ($line['surplus_unitaire'] ?? 0));
             $base = $line['prix'] ?? null;
             $vendu = $line['prix_vendu'] ?? null;
@@ -143,16 +150,33 @@ class SaleService
         return $lines;
     }
 
+    /**
+     * The sale's discount beyond the lines' own: the till sends the whole discount wanted, its
+     * lines' discounts (as typed, uncapped) included. The sale keeps the capped line discounts
+     * plus that extra, so that its lines add up to it.
+     */
+    private function extraDiscount(array $data): float
+    {
+        $typed = 0.0;
+        foreach ($data['produits'] as $line) {
+            $typed += (float) ($line['remise_unitaire'] ?? 0) * (float) $line['quantite'];
+        }
+
+        return max(0.0, (float) ($data['remise'] ?? 0) - $typed);
+    }
+
     private function product(array $line, int $index, Boutique $boutique): Produit
     {
-        $id = $line['produits']['id'] ?? $line['id'] ?? $line['produit_id'] ?? null;
-        $nom = $line['produits']['nom'] ?? null;
-        if (is_numeric($id) && (int) $id < 0) {
-            $this->refuse($index, sprintf('Le produit « %s » créé hors-ligne n\'est pas encore synchronisé.', $nom ?? $id));
+        $sent = $line['produits']['id'] ?? $line['id'] ?? $line['produit_id'] ?? null;
+        $nom = is_scalar($line['produits']['nom'] ?? null) ? (string) $line['produits']['nom'] : null;
+        if ((is_int($sent) || (is_string($sent) && preg_match('/^-[0-9]+$/', $sent))) && (int) $sent < 0) {
+            $this->refuse($index, sprintf('Le produit « %s » créé hors-ligne n\'est pas encore synchronisé.', $nom ?? $sent));
         }
-        $produit = is_numeric($id) ? $this->catalogue->query($boutique)->find((int) $id) : null;
+        $id = PositiveId::parse($sent);
+        $produit = $id === null ? null : $this->catalogue->query($boutique)->find($id);
         if ($produit === null) {
-            $this->refuse($index, sprintf('Produit introuvable dans cette boutique : %s.', $nom ?? ($id === null ? 'sans identifiant' : '#'.$id)));
+            $label = $nom ?? ($id !== null ? '#'.$id : ($sent === null ? 'sans identifiant' : 'identifiant invalide'));
+            $this->refuse($index, sprintf('Produit introuvable dans cette boutique : %s.', $label));
         }
 
         return $produit;

@@ -132,6 +132,57 @@ class VenteTest extends TestCase
             ->map(fn (DetailVente $l) => [$l->remise, $l->montant_paye])->all());
     }
 
+    public function test_the_tills_uncapped_line_discounts_are_capped_and_the_sale_adds_up_to_its_lines(): void
+    {
+        // As the till sends it: `remise` = the lines' discounts as typed (2 × 6,000, above the
+        // 10,000 line) + 500 of extra discount; its total is what the till computed from that.
+        $body = $this->vente([
+            $this->ligne($this->marteau, 2, ['remise_unitaire' => 6000]),
+            $this->ligne($this->scie, 1),
+        ], ['remise' => 12500, 'montant_total' => 5500, 'montant_recu' => 10000]);
+
+        $venteId = $this->api('POST', 'ventes', $this->vendeur, $this->boutique, $body)->assertCreated()->json('venteID');
+
+        $vente = Vente::query()->findOrFail($venteId);
+        $lignes = DetailVente::query()->where('vente_id', $venteId)->get();
+        // Gross 18,000; capped line discounts 10,000 + extra 500.
+        $this->assertSame([10500.0, 7500.0, 2500.0], [$vente->remise, $vente->montant_total, $vente->monnaie_rendue]);
+        $this->assertSame($vente->montant_total, $lignes->sum('montant_paye') - 500);
+        $this->assertSame($vente->remise, $lignes->sum('remise') + 500);
+    }
+
+    /** @dataProvider quantitiesByUnit */
+    public function test_quantities_keep_three_decimals_and_whole_units_stay_whole(string $nature, float $quantite, ?string $refusal): void
+    {
+        $boutique = $this->boutique($nature);
+        $produit = $this->product($boutique, ['nom' => 'Gasoil'], 10, 700);
+        $body = $this->vente([$this->ligne($produit, $quantite)]);
+
+        $reply = $this->api('POST', 'ventes', $this->staff('vendeur', $boutique), $boutique, $body);
+
+        if ($refusal !== null) {
+            $reply->assertStatus(422)->assertJsonPath('errors', ['produits.0.quantite' => [$refusal]]);
+            $this->assertSame([0, 10.0], [MouvementStock::query()->count(), $this->quantite($produit)]);
+
+            return;
+        }
+        $reply->assertCreated();
+        $this->assertSame($quantite, MouvementStock::query()->sole()->quantite * -1);
+        $this->assertSame($quantite, DetailVente::query()->sole()->quantite);
+        $this->assertSame(round(10 - $quantite, 3), $this->quantite($produit));
+    }
+
+    public static function quantitiesByUnit(): array
+    {
+        return [
+            'litres with three decimals' => ['carburant', 1.005, null],
+            'a fourth decimal would sell 1.0004 and move 1' => ['carburant', 1.0004, 'Le champ quantité accepte au plus 3 décimales.'],
+            'rounding to nothing' => ['carburant', 0.0004, 'Le champ quantité accepte au plus 3 décimales.'],
+            'pieces are whole' => ['default', 1.5, 'Le champ quantité de « Gasoil » doit être un nombre entier pour un article vendu à l\'unité.'],
+            'whole pieces' => ['default', 2.0, null],
+        ];
+    }
+
     public function test_a_quantity_above_the_stock_refuses_the_whole_sale(): void
     {
         $body = $this->vente([$this->ligne($this->marteau, 2), $this->ligne($this->scie, 3)]);

@@ -2,6 +2,7 @@
 
 namespace App\Http\Requests\Catalogue;
 
+use App\Rules\PositiveId;
 use Illuminate\Foundation\Http\FormRequest;
 
 /** The product file and the category every imported product goes to. */
@@ -16,7 +17,7 @@ class ImportProduitsRequest extends FormRequest
     {
         return [
             'file' => ['required', 'file', 'max:5120'],
-            'categorie_id' => ['required'],
+            'categorie_id' => ['required', new PositiveId()],
         ];
     }
 }

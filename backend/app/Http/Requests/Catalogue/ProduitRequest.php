@@ -2,6 +2,9 @@
 
 namespace App\Http\Requests\Catalogue;
 
+use App\Rules\Amount;
+use App\Rules\PositiveId;
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 
 /**
@@ -19,19 +22,20 @@ class ProduitRequest extends FormRequest
     {
         return [
             'nom' => ['required', 'string', 'max:255'],
-            'categorie_id' => ['nullable'],
+            'categorie_id' => ['nullable', new PositiveId()],
             'reference' => ['nullable', 'string', 'max:255'],
             'code_barre' => ['nullable', 'string', 'max:255'],
             'description' => ['nullable', 'string', 'max:5000'],
-            'quantite' => ['nullable', 'numeric', 'min:0'],
-            'prix_vente' => ['nullable', 'numeric', 'min:0'],
-            'prix_detail' => ['nullable', 'numeric', 'min:0'],
-            'prix_master' => ['nullable', 'numeric', 'min:0'],
-            'prix_achat' => ['nullable', 'numeric', 'min:0'],
+            // Stock on hand at creation only: an edit never changes the stock.
+            'quantite' => ['nullable', Quantity::counted()],
+            'prix_vente' => ['nullable', new Amount()],
+            'prix_detail' => ['nullable', new Amount()],
+            'prix_master' => ['nullable', new Amount()],
+            'prix_achat' => ['nullable', new Amount()],
             'image' => ['nullable', 'file', 'mimes:jpg,jpeg,png,webp,gif', 'max:2048'],
             'config' => ['nullable', 'array'],
-            'date_achat' => ['nullable', 'date'],
-            'dateAchat' => ['nullable', 'date'],
+            'date_achat' => ['nullable', 'string', 'max:40', 'date'],
+            'dateAchat' => ['nullable', 'string', 'max:40', 'date'],
             'offline_id' => ['nullable', 'string', 'max:100'],
         ];
     }

@@ -2,6 +2,7 @@
 
 namespace App\Http\Requests\Catalogue;
 
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 
 /** Quantity put back into stock when a product leaves the bin (the stock it had when absent). */
@@ -14,6 +15,6 @@ class RestoreProduitRequest extends FormRequest
 
     public function rules(): array
     {
-        return ['quantite' => ['nullable', 'numeric', 'min:0']];
+        return ['quantite' => ['nullable', Quantity::counted()]];
     }
 }

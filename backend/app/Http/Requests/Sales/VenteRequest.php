@@ -2,6 +2,8 @@
 
 namespace App\Http\Requests\Sales;
 
+use App\Rules\Amount;
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 
 /**
@@ -23,25 +25,28 @@ class VenteRequest extends FormRequest
     public static function saleRules(): array
     {
         return [
-            'produits' => ['required', 'array', 'min:1'],
-            'produits.*' => ['array'],
-            'produits.*.quantite' => ['required', 'numeric', 'gt:0'],
-            'produits.*.prix' => ['nullable', 'numeric', 'min:0'],
-            'produits.*.prix_vendu' => ['nullable', 'numeric', 'min:0'],
-            'produits.*.remise_unitaire' => ['nullable', 'numeric'],
-            'produits.*.surplus_unitaire' => ['nullable', 'numeric'],
-            'montant_total' => ['nullable', 'numeric', 'min:0'],
-            'date' => ['nullable', 'date'],
-            'remise' => ['nullable', 'numeric', 'min:0'],
-            'surplus' => ['nullable', 'numeric', 'min:0'],
+            'produits' => ['required', 'array', 'min:1', 'max:1000'],
+            'produits.*' => ['required', 'array'],
+            // The product is named by `produits.id` (the till embeds it), `id` or `produit_id`;
+            // a negative id is a product created offline, refused by the sale with its name.
+            'produits.*.produits' => ['nullable', 'array'],
+            'produits.*.quantite' => ['required', Quantity::sold()],
+            'produits.*.prix' => ['nullable', new Amount()],
+            'produits.*.prix_vendu' => ['nullable', new Amount()],
+            'produits.*.remise_unitaire' => ['nullable', new Amount()],
+            'produits.*.surplus_unitaire' => ['nullable', new Amount()],
+            'montant_total' => ['nullable', new Amount()],
+            'date' => ['nullable', 'string', 'max:40', 'date'],
+            'remise' => ['nullable', new Amount()],
+            'surplus' => ['nullable', new Amount()],
             'client_nom' => ['nullable', 'string', 'max:255'],
             'client_numero' => ['nullable', 'string', 'max:50'],
             'adresse' => ['nullable', 'string', 'max:255'],
             'type_paiement' => ['nullable', 'in:contant,credit'],
             'moyen_paiement' => ['nullable', 'string', 'max:32'],
-            'montant_recu' => ['nullable', 'numeric', 'min:0'],
-            'monnaie_rendue' => ['nullable', 'numeric', 'min:0'],
-            'montant_avance' => ['nullable', 'numeric', 'min:0'],
+            'montant_recu' => ['nullable', new Amount()],
+            'monnaie_rendue' => ['nullable', new Amount()],
+            'montant_avance' => ['nullable', new Amount()],
             'is_proforma' => ['nullable', 'boolean'],
             'is_vetement_sale' => ['nullable', 'boolean'],
             // Chosen by the counter at the first send, so a sale whose reply was lost is not recorded twice.

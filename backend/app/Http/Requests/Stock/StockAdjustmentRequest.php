@@ -2,6 +2,8 @@
 
 namespace App\Http\Requests\Stock;
 
+use App\Rules\PositiveId;
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 use Illuminate\Validation\Rule;
 
@@ -25,8 +27,8 @@ class StockAdjustmentRequest extends FormRequest
     public function rules(): array
     {
         return [
-            'produit_id' => ['required', 'integer'],
-            'quantite_physique' => ['required', 'numeric', 'min:0'],
+            'produit_id' => ['required', new PositiveId()],
+            'quantite_physique' => ['required', Quantity::counted()],
             'motif' => ['required', Rule::in(self::MOTIFS)],
             'note' => ['nullable', 'string', 'max:2000'],
         ];
