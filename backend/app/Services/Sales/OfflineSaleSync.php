@@ -5,57 +5,115 @@ namespace App\Services\Sales;
 use App\Http\Requests\Sales\VenteRequest;
 use App\Models\Boutique;
 use App\Models\User;
-use Illuminate\Support\Facades\DB;
-use Illuminate\Support\Facades\Validator;
+use App\Models\Vente;
+use App\Support\RecordOnce;
+use Illuminate\Auth\Access\AuthorizationException;
 use Illuminate\Validation\ValidationException;
+use Symfony\Component\HttpKernel\Exception\HttpExceptionInterface;
+use Throwable;
 
 /**
- * Records the sales a counter queued while offline. Each sale is recorded at
- * most once, keyed by its offline id: a sale already recorded (a replayed
- * batch, a reply lost on the way back) is answered as synced again. Each
- * sale stands alone: a refused one is listed in `errors` and stays queued on
- * the counter, the others are recorded.
- *
- * Sales are committed by groups (each sale in its own savepoint): one commit
- * per sale would make a long queue wait on the disk for every sale.
+ * Records the sales a counter queued while offline, each on its own: checked
+ * with the rules of a sale posted online, recorded in its own transaction, and
+ * at most once, keyed by its offline id. Each entry gets one result, in the
+ * order sent (`index`):
+ * - `enregistree`: recorded now;
+ * - `deja_enregistree`: a sale with this offline id was already there (a replayed
+ *   queue, a reply lost on the way back), whatever the entry holds today;
+ * - `refusee`: refused for the reason given (`message`, and `errors` per field);
+ *   sending it again would be refused again;
+ * - `a_reessayer`: not recorded because of a failure of the server; it stays
+ *   queued and is sent again at the next synchronisation.
+ * No entry stops the others.
  */
 class OfflineSaleSync
 {
-    private const SALES_PER_COMMIT = 100;
+    public const RECORDED = 'enregistree';
+    public const ALREADY_RECORDED = 'deja_enregistree';
+    public const REFUSED = 'refusee';
+    public const RETRY = 'a_reessayer';
 
     public function __construct(private SaleService $sales)
     {
     }
 
-    /** @return array{synced: list<array>, errors: list<array>} */
+    /** @return list<array> one result per entry, in the order sent */
     public function sync(array $ventes, Boutique $boutique, User $user): array
     {
-        $synced = [];
-        $errors = [];
-        foreach (array_chunk($ventes, self::SALES_PER_COMMIT, true) as $group) {
-            DB::transaction(function () use ($group, $boutique, $user, &$synced, &$errors) {
-                $this->syncGroup($group, $boutique, $user, $synced, $errors);
-            });
+        $results = [];
+        foreach (array_values($ventes) as $index => $entry) {
+            $results[] = ['index' => $index] + $this->syncOne($entry, $boutique, $user);
         }
 
-        return ['synced' => $synced, 'errors' => $errors];
+        return $results;
     }
 
-    private function syncGroup(array $ventes, Boutique $boutique, User $user, array &$synced, array &$errors): void
+    private function syncOne(mixed $entry, Boutique $boutique, User $user): array
     {
-        foreach ($ventes as $index => $entry) {
-            $offlineId = is_array($entry) && is_scalar($entry['offline_id'] ?? null) ? trim((string) $entry['offline_id']) : '';
-            if ($offlineId === '') {
-                $errors[] = ['offline_id' => null, 'index' => $index, 'message' => 'Vente hors-ligne sans identifiant : ignorée.'];
-                continue;
-            }
-            try {
-                $data = Validator::make($entry, VenteRequest::saleRules())->validate();
-                $vente = $this->sales->recordOnce($data, $boutique, $user, $offlineId);
-                $synced[] = ['offline_id' => $offlineId, 'venteID' => $vente->id, 'factID' => $vente->is_proforma ? null : $vente->id];
-            } catch (ValidationException $e) {
-                $errors[] = ['offline_id' => $offlineId, 'index' => $index, 'message' => collect($e->errors())->flatten()->first(), 'errors' => $e->errors()];
-            }
+        $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
+        $offlineId = is_string($sent) ? trim($sent) : '';
+        $result = ['offline_id' => is_scalar($sent) ? $sent : null];
+        if (!is_array($entry)) {
+            return $result + self::refused('Vente hors-ligne illisible : ce n\'est pas une vente.');
         }
+        if ($offlineId === '') {
+            return $result + self::refused('Vente hors-ligne sans identifiant (offline_id) : impossible de l\'enregistrer une seule fois.');
+        }
+
+        try {
+            // Looked up before the checks: a sale recorded earlier stays recorded even if its entry would be refused today.
+            $vente = RecordOnce::run(
+                fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
+                fn () => $this->sales->record($this->validated($entry, $user), $boutique, $user, $offlineId),
+            );
+        } catch (ValidationException $e) {
+            return $result + self::refused(collect($e->errors())->flatten()->first(), $e->errors());
+        } catch (AuthorizationException $e) {
+            return $result + self::refused($e->getMessage());
+        } catch (HttpExceptionInterface $e) {
+            if ($e->getStatusCode() < 500) {
+                return $result + self::refused($e->getMessage());
+            }
+            report($e);
+
+            return $result + ['statut' => self::RETRY, 'message' => self::retryMessage()];
+        } catch (Throwable $e) {
+            report($e);
+
+            return $result + ['statut' => self::RETRY, 'message' => self::retryMessage()];
+        }
+
+        return $result + [
+            'statut' => $vente->wasRecentlyCreated ? self::RECORDED : self::ALREADY_RECORDED,
+            'venteID' => $vente->id,
+            'factID' => $vente->is_proforma ? null : $vente->id,
+        ];
+    }
+
+    /** Whether the counter may drop the entry from its queue: the sale is on the server. */
+    public static function isSynced(array $result): bool
+    {
+        return in_array($result['statut'], [self::RECORDED, self::ALREADY_RECORDED], true);
+    }
+
+    /** The entry checked by the very Form Request a sale posted online goes through. */
+    private function validated(array $entry, User $user): array
+    {
+        $request = VenteRequest::create('/api/ventes', 'POST', $entry);
+        $request->setContainer(app())->setRedirector(app('redirect'));
+        $request->setUserResolver(fn () => $user);
+        $request->validateResolved();
+
+        return $request->validated();
+    }
+
+    private static function refused(?string $message, array $errors = []): array
+    {
+        return ['statut' => self::REFUSED, 'message' => $message ?: 'Vente hors-ligne refusée.'] + ($errors === [] ? [] : ['errors' => $errors]);
+    }
+
+    private static function retryMessage(): string
+    {
+        return 'Erreur interne du serveur : la vente reste en attente et sera renvoyée à la prochaine synchronisation.';
     }
 }
