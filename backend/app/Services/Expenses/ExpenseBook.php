@@ -1,0 +1,53 @@
+<?php
+
+namespace App\Services\Expenses;
+
+use App\Models\Boutique;
+use App\Models\Depense;
+use App\Models\User;
+use App\Services\Cash\CashClosing;
+use Illuminate\Support\Carbon;
+use Illuminate\Support\Facades\DB;
+
+/**
+ * Records the boutique's expenses. A closed day's cash figures are frozen, so
+ * an expense dated on a closed day can no longer be added, changed or removed.
+ */
+class ExpenseBook
+{
+    public function create(Boutique $boutique, User $user, array $data): Depense
+    {
+        return DB::transaction(function () use ($boutique, $user, $data) {
+            $this->refuseClosedDay($boutique, $data['date']);
+
+            return Depense::query()->create($data + ['boutique_id' => $boutique->id, 'user_id' => $user->id]);
+        });
+    }
+
+    public function update(Depense $depense, array $data): Depense
+    {
+        return DB::transaction(function () use ($depense, $data) {
+            $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
+            $this->refuseClosedDay($depense->boutique_id, $data['date']);
+            $depense->update($data);
+
+            return $depense;
+        });
+    }
+
+    public function delete(Depense $depense): void
+    {
+        DB::transaction(function () use ($depense) {
+            $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
+            $depense->delete();
+        });
+    }
+
+    private function refuseClosedDay(Boutique|int $boutique, string $date): void
+    {
+        abort_if(CashClosing::isClosed($boutique, $date), 409, sprintf(
+            'La caisse du %s est clôturée : ses dépenses ne peuvent plus être ajoutées, modifiées ni supprimées.',
+            Carbon::parse($date)->format('d/m/Y')
+        ));
+    }
+}
