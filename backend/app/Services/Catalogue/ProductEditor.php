@@ -8,9 +8,10 @@ use App\Models\User;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
+use App\Support\RecordOnce;
+use App\Support\WriteTransaction;
 use Illuminate\Http\UploadedFile;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 
 /** Creates and updates products with their stock in the current boutique. */
 class ProductEditor
@@ -21,23 +22,36 @@ class ProductEditor
         private StockService $stock,
         private CategorieResolver $categories,
         private ProductImageStore $images,
+        private ProductUnit $units,
     ) {
     }
 
-    /** @param array $data validated fields of the product form */
+    /**
+     * The initial quantity comes in with its movement. A product sent again with its offline id
+     * (a counter's queue replayed after a lost reply) is the one already created.
+     *
+     * @param array $data validated fields of the product form
+     */
     public function create(Boutique $boutique, User $user, array $data, ?UploadedFile $image): Produit
     {
-        if (!empty($data['offline_id'])) {
-            $existing = Produit::withTrashed()->ofBoutique($boutique)->where('offline_id', $data['offline_id'])->first();
-            if ($existing !== null) {
-                return $existing;
-            }
+        $offlineId = trim((string) ($data['offline_id'] ?? ''));
+        if ($offlineId === '') {
+            return $this->createNew($boutique, $user, $data, $image);
         }
 
+        return RecordOnce::run(
+            fn () => Produit::withTrashed()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
+            fn () => $this->createNew($boutique, $user, ['offline_id' => $offlineId] + $data, $image),
+        );
+    }
+
+    private function createNew(Boutique $boutique, User $user, array $data, ?UploadedFile $image): Produit
+    {
         $prices = $this->prices($data);
         $stored = $image ? $this->images->store($image) : null;
         try {
-            return DB::transaction(function () use ($boutique, $user, $data, $prices, $stored) {
+            return WriteTransaction::run(function () use ($boutique, $user, $data, $prices, $stored) {
+                $quantite = round((float) ($data['quantite'] ?? 0), 3);
                 $produit = Produit::query()->create($prices + [
                     'boutique_id' => $boutique->id,
                     'categorie_id' => $this->categories->resolve($boutique, $data['categorie_id'] ?? null)->id,
@@ -46,18 +60,17 @@ class ProductEditor
                     'code_barre' => $this->text($data['code_barre'] ?? null),
                     'description' => $this->text($data['description'] ?? null),
                     'image' => $stored,
-                    'quantite' => (float) ($data['quantite'] ?? 0),
+                    'quantite' => $quantite,
                     'config' => $data['config'] ?? null,
                     'offline_id' => $data['offline_id'] ?? null,
                 ]);
+                $this->units->requireValid($produit, $boutique, $quantite, 'quantite', true);
                 $stock = $this->stock->stockOf($produit, $boutique);
                 $stock->fill(['prix_vente' => $prices['prix_vente'], 'prix_achat' => $prices['prix_achat']])->save();
 
-                $quantite = (float) ($data['quantite'] ?? 0);
                 if ($quantite > 0) {
-                    $date = $this->purchaseDate($data);
                     $this->stock->move($produit, $boutique, $quantite, MouvementType::AJOUT,
-                        new StockChange($user, 'Stock initial à la création de l\'article', null, $date));
+                        new StockChange($user, 'Stock initial à la création de l\'article', null, $this->purchaseDate($data)));
                 }
 
                 return $produit;
@@ -70,14 +83,17 @@ class ProductEditor
 
     /**
      * Prices change only for users allowed to change them; empty price fields
-     * keep the stored prices (the form sends them empty when locked).
+     * keep the stored prices (the form sends them empty when locked). The
+     * stock is never changed here: the form sends back the quantity it loaded,
+     * and sales made since then must stay (stock moves through sales, returns,
+     * counts, replenishments and transfers, each with its movement).
      */
     public function update(Produit $produit, Boutique $boutique, User $user, array $data, ?UploadedFile $image): Produit
     {
         $old = $produit->image;
         $stored = $image ? $this->images->store($image) : null;
 
-        DB::transaction(function () use ($produit, $boutique, $user, $data, $stored) {
+        WriteTransaction::run(function () use ($produit, $boutique, $user, $data, $stored) {
             $produit->fill([
                 'nom' => $data['nom'],
                 'categorie_id' => array_key_exists('categorie_id', $data)
@@ -112,11 +128,6 @@ class ProductEditor
                 $stock->save();
             }
             $produit->save();
-
-            if (isset($data['quantite']) && $data['quantite'] !== '' && (float) $data['quantite'] !== (float) $stock->quantite) {
-                $this->stock->set($produit, $boutique, (float) $data['quantite'], MouvementType::AJUSTEMENT,
-                    new StockChange($user, 'Correction de la quantité depuis la fiche article'));
-            }
         });
 
         if ($stored !== null) {

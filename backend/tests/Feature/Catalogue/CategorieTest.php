@@ -3,6 +3,8 @@
 namespace Tests\Feature\Catalogue;
 
 use App\Models\Categorie;
+use Illuminate\Database\QueryException;
+use Illuminate\Support\Facades\DB;
 use Tests\TestCase;
 
 class CategorieTest extends TestCase
@@ -36,6 +38,24 @@ class CategorieTest extends TestCase
 
         $this->assertSame($first, $second);
         $this->assertSame(1, Categorie::query()->count());
+    }
+
+    /** @dataProvider offlineTables */
+    public function test_two_copies_of_one_offline_id_cannot_both_be_stored(string $table, array $row): void
+    {
+        // The check before creating misses a copy arriving at the same moment: the index refuses it.
+        $boutique = $this->boutique();
+        $row += ['boutique_id' => $boutique->id, 'nom' => 'Copie', 'offline_id' => 'off_1765000000000_dup'];
+        DB::table($table)->insert($row);
+        DB::table($table)->insert(['boutique_id' => $this->boutique()->id] + $row);
+
+        $this->expectException(QueryException::class);
+        DB::table($table)->insert($row);
+    }
+
+    public static function offlineTables(): array
+    {
+        return ['categories' => ['categories', []], 'produits' => ['produits', ['prix_vente' => 1000]]];
     }
 
     public function test_a_name_is_required(): void

@@ -4,6 +4,9 @@ namespace Tests\Feature\Catalogue;
 
 use App\Models\Boutique;
 use App\Models\Categorie;
+use App\Models\MouvementStock;
+use App\Models\Produit;
+use App\Models\Stock;
 use App\Models\User;
 use Illuminate\Http\UploadedFile;
 use Tests\TestCase;
@@ -90,24 +93,59 @@ class ProduitTest extends TestCase
         $this->api('GET', 'produits/editProd/'.$produit['id'], $admin, $autre)->assertNotFound();
     }
 
-    public function test_update_without_price_permission_keeps_prices_and_records_a_quantity_change(): void
+    public function test_update_without_price_permission_keeps_prices(): void
     {
         $produit = $this->createProduit();
         $sansPrix = $this->staff('gestionnaire', $this->boutique);
 
         $this->post('/api/produits/'.$produit['id'], [
             'nom' => 'Marteau 300g', 'reference' => 'REF-1', 'prix_detail' => '', 'prix_master' => '',
-            'categorie_id' => (string) $this->categorie->id, 'description' => 'Manche bois', 'quantite' => 10,
+            'categorie_id' => (string) $this->categorie->id, 'description' => 'Manche bois', 'quantite' => 12,
             'prix_vente' => 9999, 'prix_achat' => 1,
         ], $this->headersFor($sansPrix, $this->boutique))->assertOk()
             ->assertJsonPath('produit.nom', 'Marteau 300g')
             ->assertJsonPath('produit.stock.prix_vente', 5000)
-            ->assertJsonPath('produit.prix_master', 4500)
-            ->assertJsonPath('produit.stock.quantite', 10);
+            ->assertJsonPath('produit.prix_master', 4500);
+    }
 
-        $sheet = $this->api('GET', 'produits/editProd/'.$produit['id'], $sansPrix, $this->boutique);
-        $sheet->assertJsonPath('inventaires.0.type', 'ajustement')->assertJsonPath('inventaires.0.sens', 'sortie');
-        $this->assertSame(2.0, (float) $sheet->json('inventaires.0.quantite'));
+    public function test_an_edit_never_changes_the_stock(): void
+    {
+        // The form loaded 12; two are sold meanwhile; the form sends its 12 back (or any other figure).
+        $produit = $this->createProduit();
+        $this->api('POST', 'ventes', $this->gestionnaire, $this->boutique, [
+            'produits' => [['produits' => ['id' => $produit['id']], 'quantite' => 2]], 'type_paiement' => 'contant',
+        ])->assertCreated();
+
+        foreach ([12, 0, 50] as $quantite) {
+            $this->post('/api/produits/'.$produit['id'], [
+                'nom' => 'Marteau', 'categorie_id' => (string) $this->categorie->id, 'quantite' => $quantite, 'prix_vente' => 5000,
+            ], $this->headersFor($this->gestionnaire, $this->boutique))->assertOk()->assertJsonPath('produit.stock.quantite', 10);
+        }
+
+        $this->assertSame(['vente', 'ajout'], MouvementStock::query()->where('produit_id', $produit['id'])->orderByDesc('id')->pluck('type')->all());
+    }
+
+    public function test_a_product_at_zero_in_stock_is_created_and_saved_without_a_movement(): void
+    {
+        $produit = $this->createProduit(['quantite' => 0]);
+        $this->assertSame(0.0, (float) $produit['stock']['quantite']);
+
+        $this->post('/api/produits/'.$produit['id'], ['nom' => 'Marteau', 'quantite' => 0, 'prix_vente' => 5000],
+            $this->headersFor($this->gestionnaire, $this->boutique))->assertOk()->assertJsonPath('produit.stock.quantite', 0);
+        $this->assertSame(0, MouvementStock::query()->count());
+    }
+
+    public function test_a_product_sent_again_with_its_offline_id_is_created_once(): void
+    {
+        $first = $this->createProduit(['offline_id' => 'off_prod_1765000000000_x1']);
+        // The reply was lost: the queue sends the same product again.
+        $again = $this->createProduit(['offline_id' => 'off_prod_1765000000000_x1', 'quantite' => 12]);
+        $other = $this->createProduit(['offline_id' => 'off_prod_1765000000000_x2', 'reference' => 'REF-2']);
+
+        $this->assertSame($first['id'], $again['id']);
+        $this->assertNotSame($first['id'], $other['id']);
+        $this->assertSame([2, 12.0], [Produit::query()->count(), (float) Stock::query()->where('produit_id', $first['id'])->value('quantite')]);
+        $this->assertSame(1, MouvementStock::query()->where('produit_id', $first['id'])->count());
     }
 
     public function test_update_with_price_permission_changes_prices_and_keeps_empty_ones(): void

@@ -6,6 +6,7 @@ use App\Http\Controllers\Controller;
 use App\Http\Requests\Catalogue\CategorieRequest;
 use App\Models\Categorie;
 use App\Support\CurrentBoutique;
+use App\Support\RecordOnce;
 use Illuminate\Http\JsonResponse;
 
 class CategorieController extends Controller
@@ -28,10 +29,13 @@ class CategorieController extends Controller
     public function store(CategorieRequest $request): JsonResponse
     {
         $boutique = $this->current->require();
-        $data = $request->validated();
-        $existing = empty($data['offline_id']) ? null
-            : Categorie::query()->ofBoutique($boutique)->where('offline_id', $data['offline_id'])->first();
-        $categorie = $existing ?? Categorie::query()->create($data + ['boutique_id' => $boutique->id]);
+        $data = ['boutique_id' => $boutique->id] + $request->validated();
+        $offlineId = trim((string) ($data['offline_id'] ?? ''));
+        $create = fn () => Categorie::query()->create(['offline_id' => $offlineId === '' ? null : $offlineId] + $data);
+        $categorie = $offlineId === '' ? $create() : RecordOnce::run(
+            fn () => Categorie::withTrashed()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
+            $create,
+        );
 
         return response()->json(['message' => 'Catégorie créée avec succès.', 'categorie' => $categorie], 201);
     }
