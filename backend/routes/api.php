@@ -12,7 +12,6 @@
 
 use App\Http\Controllers\Auth\LoginController;
 use App\Http\Controllers\Backup\BackupController;
-use App\Http\Controllers\Boutiques\BoutiqueController;
 use App\Http\Controllers\Natures\NatureController;
 use App\Http\Controllers\Search\GlobalSearchController;
 use App\Http\Controllers\Users\UserController;
@@ -28,23 +27,13 @@ Route::middleware(['auth:api', 'boutique'])->group(function () {
     Route::get('boutique/check-status', [UserController::class, 'status']);
 });
 
-// Session and accounts.
+// Session (staff accounts: routes/api/users.php).
 Route::middleware('shop')->group(function () {
     Route::post('logout', [LoginController::class, 'logout']);
-    Route::get('user', [UserController::class, 'index'])->middleware('role:gestionnaire');
-    Route::get('user/{id}', [UserController::class, 'show'])->whereNumber('id');
 });
 
-// Boutiques of the network and business natures.
+// Business natures (boutiques: routes/api/boutiques.php).
 Route::middleware('shop')->group(function () {
-    Route::get('boutiques', [BoutiqueController::class, 'index']);
-    Route::get('boutiques/{id}', [BoutiqueController::class, 'show'])->whereNumber('id');
-    Route::middleware('role:admin')->group(function () {
-        Route::post('boutiques', [BoutiqueController::class, 'store']);
-        Route::put('boutiques/{id}', [BoutiqueController::class, 'update'])->whereNumber('id');
-        Route::delete('boutiques/{id}', [BoutiqueController::class, 'destroy'])->whereNumber('id');
-    });
-
     Route::get('natures', [NatureController::class, 'index']);
     Route::get('natures/{id}', [NatureController::class, 'show'])->whereNumber('id');
     Route::middleware('role:admin')->group(function () {

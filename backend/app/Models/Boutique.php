@@ -20,13 +20,14 @@ class Boutique extends Model
         'couleur_secondaire' => '#10b981',
         'devise' => 'FCFA',
         'format_facture' => 'A4',
+        'indicatif_pays' => '223',
     ];
 
     protected $fillable = [
         'owner_id', 'nature_id', 'nom', 'is_parent', 'is_active', 'adresse', 'telephone', 'email', 'logo', 'nif', 'rccm',
         'description_facture', 'description_bordereau', 'description_recu',
         'footer_facture', 'footer_bordereau', 'footer_recu',
-        'couleur_principale', 'couleur_secondaire', 'devise', 'format_facture',
+        'couleur_principale', 'couleur_secondaire', 'devise', 'format_facture', 'indicatif_pays',
     ];
 
     protected $casts = [

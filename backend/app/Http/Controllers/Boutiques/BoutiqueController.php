@@ -5,6 +5,7 @@ namespace App\Http\Controllers\Boutiques;
 use App\Http\Controllers\Controller;
 use App\Http\Requests\Boutiques\BoutiqueRequest;
 use App\Models\Boutique;
+use App\Support\CurrentBoutique;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
 use Illuminate\Support\Facades\DB;
@@ -49,15 +50,16 @@ class BoutiqueController extends Controller
         ]);
     }
 
-    /** Deletes a boutique and all its data; the network keeps at least one. */
-    public function destroy(Request $request, int $id): JsonResponse
+    /** Deletes a boutique and all its data; the network keeps at least one, and the boutique in use stays. */
+    public function destroy(Request $request, CurrentBoutique $current, int $id): JsonResponse
     {
         $network = $request->user()->accessibleBoutiques();
         $boutique = (clone $network)->findOrFail($id);
         if ($network->count() <= 1) {
-            $text = 'Impossible de supprimer la dernière boutique du réseau.';
-
-            return response()->json(['message' => $text, 'error' => $text], 422);
+            abort(422, 'Impossible de supprimer la dernière boutique du réseau.');
+        }
+        if ($current->id() === $boutique->id) {
+            abort(422, 'Impossible de supprimer la boutique dans laquelle vous travaillez : prenez le contrôle d\'une autre boutique d\'abord.');
         }
         // Its staff keep their accounts, without a boutique until one is given.
         DB::transaction(function () use ($boutique) {

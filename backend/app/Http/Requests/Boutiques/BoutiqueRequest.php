@@ -10,6 +10,12 @@ class BoutiqueRequest extends FormRequest
 
     public function rules(): array
     {
+        return self::fieldRules();
+    }
+
+    /** The boutique's fields, shared with the boutique-and-manager form. */
+    public static function fieldRules(): array
+    {
         return [
             'nom' => ['required', 'string', 'min:2', 'max:255'],
             'nature_id' => ['required', 'integer', 'exists:natures,id'],
@@ -29,6 +35,8 @@ class BoutiqueRequest extends FormRequest
             'couleur_principale' => ['nullable', 'string', self::COLOUR],
             'couleur_secondaire' => ['nullable', 'string', self::COLOUR],
             'devise' => ['nullable', 'string', 'max:32'],
+            // Prefixed to local phone numbers in WhatsApp reminders.
+            'indicatif_pays' => ['nullable', 'string', 'regex:/^[0-9]{1,4}$/'],
             'format_facture' => ['nullable', 'in:80mm,A4,A5'],
             'is_active' => ['sometimes', 'boolean'],
         ];
@@ -36,7 +44,13 @@ class BoutiqueRequest extends FormRequest
 
     public function messages(): array
     {
+        return self::fieldMessages();
+    }
+
+    public static function fieldMessages(): array
+    {
         return [
+            'indicatif_pays.regex' => "L'indicatif du pays s'écrit avec 1 à 4 chiffres (ex. 223).",
             'logo.regex' => 'Le logo doit être une image (PNG, JPG, SVG).',
             'logo.max' => "L'image du logo ne doit pas dépasser 2 Mo.",
             'couleur_principale.regex' => 'La couleur principale doit être au format #rrggbb.',
