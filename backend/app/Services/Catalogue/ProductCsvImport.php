@@ -6,6 +6,9 @@ use App\Models\Boutique;
 use App\Models\Categorie;
 use App\Models\Produit;
 use App\Models\User;
+use App\Rules\Amount;
+use App\Rules\Number;
+use App\Rules\Quantity;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
@@ -93,10 +96,12 @@ class ProductCsvImport
             if ($row['nom'] === '') {
                 $errors[] = "Ligne $number : le nom est obligatoire.";
             }
-            foreach (['prix_achat', 'prix_vente', 'prix_master', 'quantite'] as $column) {
+            foreach (['prix_achat' => new Amount(), 'prix_vente' => new Amount(), 'prix_master' => new Amount(), 'quantite' => Quantity::counted()] as $column => $rule) {
                 $parsed = $this->number($values[$column]);
                 if ($parsed === null) {
                     $errors[] = "Ligne $number : « {$values[$column]} » n'est pas un nombre valide pour $column.";
+                } elseif (!$rule->passes($column, $parsed)) {
+                    $errors[] = "Ligne $number : « {$values[$column]} » refusé, ".str_replace(['Le champ', ':attribute'], ['le champ', $column], $rule->message());
                 }
                 $row[$column] = $parsed ?? 0.0;
             }
@@ -155,16 +160,12 @@ class ProductCsvImport
         }
     }
 
-    /** Empty counts as 0; accepts "1 500", "1500,50" and "1500.50"; refuses negatives. */
+    /** Empty counts as 0; accepts "1 500", "1500,50" and "1500.50"; null when not a finite number. */
     private function number(string $text): ?float
     {
         $text = str_replace([' ', "\u{00A0}", "\u{202F}"], '', $text);
-        if ($text === '') {
-            return 0.0;
-        }
-        $text = str_replace(',', '.', $text);
 
-        return is_numeric($text) && (float) $text >= 0 ? (float) $text : null;
+        return $text === '' ? 0.0 : Number::of(str_replace(',', '.', $text));
     }
 
     private function fail(array $messages): never

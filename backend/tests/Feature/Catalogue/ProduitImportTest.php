@@ -52,6 +52,10 @@ class ProduitImportTest extends TestCase
             'comma separator' => [str_replace(';', ',', self::HEADER)."\nA,B,1,2,3,4,x", $expected],
             'empty file' => ["\r\n  \r\n", 'Le fichier est vide.'],
             'a bad price after a good line' => [self::HEADER."\nPince;P-1;100;200;150;3;\nClou;C-1;abc;50;40;10;", "Ligne 3 : « abc » n'est pas un nombre valide pour prix_achat."],
+            'a price past any sum' => [self::HEADER."\nClou;C-1;1e20;50;40;10;", 'Ligne 2 : « 1e20 » refusé, le champ prix_achat doit être un montant compris entre 0 et 1 000 000 000 000 FCFA.'],
+            'an infinite price' => [self::HEADER."\nClou;C-1;1e400;50;40;10;", "Ligne 2 : « 1e400 » n'est pas un nombre valide pour prix_achat."],
+            'a negative quantity' => [self::HEADER."\nClou;C-1;10;50;40;-5;", 'Ligne 2 : « -5 » refusé, le champ quantite ne peut pas être négatif.'],
+            'a fourth decimal' => [self::HEADER."\nClou;C-1;10;50;40;1,0004;", 'Ligne 2 : « 1,0004 » refusé, le champ quantite accepte au plus 3 décimales.'],
         ];
     }
 
