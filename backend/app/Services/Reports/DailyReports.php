@@ -31,7 +31,7 @@ class DailyReports
     {
         $report = $this->find($boutique, $date);
         if ($report === null) {
-            return RapportJournalier::query()->create(['boutique_id' => $boutique->id, 'date' => $date] + $attributes);
+            return RapportJournalier::query()->create(['boutique_id' => $boutique->id, 'date' => $date] + $attributes)->refresh();
         }
         $report->update($attributes);
 
