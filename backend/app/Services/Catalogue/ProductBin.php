@@ -8,7 +8,7 @@ use App\Models\User;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * Restoring a product from the bin: the user says how many of the units it
@@ -17,13 +17,16 @@ use Illuminate\Support\Facades\DB;
  */
 class ProductBin
 {
-    public function __construct(private StockService $stock)
+    public function __construct(private StockService $stock, private ProductUnit $units)
     {
     }
 
     public function restore(Produit $produit, Boutique $boutique, User $user, ?float $quantite): Produit
     {
-        return DB::transaction(function () use ($produit, $boutique, $user, $quantite) {
+        return WriteTransaction::run(function () use ($produit, $boutique, $user, $quantite) {
+            if ($quantite !== null) {
+                $this->units->requireValid($produit, $boutique, $quantite, 'quantite', true);
+            }
             $produit->restore();
             $avant = (float) $this->stock->stockOf($produit, $boutique)->quantite;
             $this->stock->set($produit, $boutique, $quantite ?? $avant, MouvementType::AJUSTEMENT,

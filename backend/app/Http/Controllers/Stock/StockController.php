@@ -5,6 +5,8 @@ namespace App\Http\Controllers\Stock;
 use App\Http\Controllers\Controller;
 use App\Http\Requests\Stock\StockAdjustmentRequest;
 use App\Http\Resources\ProduitResource;
+use App\Rules\PositiveId;
+use App\Services\Catalogue\ProductUnit;
 use App\Services\Catalogue\ProduitCatalogue;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
@@ -25,13 +27,15 @@ class StockController extends Controller
     }
 
     /** The counted quantity becomes the stock; the movement keeps the gap, the reason and the note. */
-    public function adjust(StockAdjustmentRequest $request, ProduitCatalogue $catalogue, StockService $stock): JsonResponse
+    public function adjust(StockAdjustmentRequest $request, ProduitCatalogue $catalogue, StockService $stock, ProductUnit $units): JsonResponse
     {
         $boutique = $this->current->require();
         $data = $request->validated();
-        $produit = $catalogue->find($boutique, (int) $data['produit_id']);
+        $produit = $catalogue->find($boutique, PositiveId::parse($data['produit_id']));
+        $compte = round((float) $data['quantite_physique'], 3);
+        $units->requireValid($produit, $boutique, $compte, 'quantite_physique', true);
         $note = trim((string) ($data['note'] ?? ''));
-        $mouvement = $stock->set($produit, $boutique, (float) $data['quantite_physique'], MouvementType::AJUSTEMENT,
+        $mouvement = $stock->set($produit, $boutique, $compte, MouvementType::AJUSTEMENT,
             new StockChange($request->user(), $data['motif'].($note !== '' ? ' — '.$note : '')));
 
         $ecart = $mouvement->quantite;
