@@ -22,6 +22,7 @@ export interface InvoiceRecord {
   montant_avance?: number | null;
   montant_restant?: number | null;
   moyen_paiement?: string | null;
+  type_paiement?: string | null;
   statut?: string | null;
   montant_recu?: number | null;
   monnaie_rendue?: number | null;
@@ -48,6 +49,10 @@ export function invoiceView(r: InvoiceRecord) {
   const montantTotal = n(r.montant_total);
   const remise = n(r.montant_remis);
   const restant = n(r.montant_restant);
+  const avance = n(r.montant_avance);
+  // On a credit sale what the customer handed over is the down payment, whatever the till kept in
+  // its paid-sale field, and no change is given.
+  const credit = r.type_paiement === 'credit' || r.moyen_paiement === 'credit';
   return {
     lignes: r.produitAchat ?? [],
     nomClient: r.nomClient || '',
@@ -57,15 +62,15 @@ export function invoiceView(r: InvoiceRecord) {
     montantTotal,
     remise,
     surplus: n(r.surplus),
-    avance: n(r.montant_avance),
+    avance,
     restant,
     /** Gross subtotal: net + discount. */
     brutTotal: montantTotal + remise,
     /** Part already paid when something is still owed. */
     totalRegle: montantTotal - restant,
     moyenPaiement: r.moyen_paiement || r.statut || 'especes',
-    recu: n(r.montant_recu),
-    monnaie: n(r.monnaie_rendue),
+    recu: credit ? avance : n(r.montant_recu),
+    monnaie: credit ? 0 : n(r.monnaie_rendue),
     caissier: r.nomCaissier || 'Caissier',
     boutique: r.nomBoutique || 'Ma Boutique',
     adresseBoutique: r.adresseBoutique || '-----',

@@ -42,7 +42,6 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
 
   ngOnInit(): void {
     this.idVente = this.route.snapshot.paramMap.get('idVente') ?? '';
-    this.numero = invoiceNumber(this.idVente);
     this.busy.show('Chargement du document officiel...');
     this.data
       .getById<InvoiceRecord[]>(EndpointCatalogue.FACTURE, this.idVente)
@@ -50,6 +49,7 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
         next: (reply) => {
           const first = Array.isArray(reply) ? reply[0] : undefined;
           this.invoice = first ? invoiceView(first) : null;
+          this.numero = invoiceNumber(this.idVente, first?.dateFacture);
           this.loaded = true;
           this.busy.hide();
         },
