@@ -46,7 +46,7 @@ describe('sale and proforma requests', () => {
     });
   });
 
-  it('sends a credit sale with its down payment and no change', () => {
+  it('sends a credit sale with its down payment as the amount received, whatever a paid method left, and no change', () => {
     const body = saleRequest(
       form({
         typePaiement: 'credit',
@@ -59,8 +59,26 @@ describe('sale and proforma requests', () => {
       type_paiement: 'credit',
       monnaie_rendue: 0,
       montant_avance: 2000,
-      montant_recu: 9000,
+      montant_recu: 2000,
     });
+  });
+
+  it('sends capped line discounts and a sale discount made of them plus the extra one, adding up to the gross', () => {
+    const cart = new PosCart();
+    const riz = { id: 1, nom: 'Riz', prix_detail: 1000, stock: { quantite: 10 } };
+    const savon = { id: 2, nom: 'Savon', prix_detail: 500, stock: { quantite: 10 } };
+    cart.add(riz);
+    cart.setQuantity(riz, 2);
+    cart.add(savon);
+    cart.lines[0].remise_unitaire = 1500;
+    cart.lines[1].remise_unitaire = 100;
+    cart.recompute();
+    cart.setGlobalReduction(2300);
+    const body = saleRequest(form({ lines: cart.lines, montantTotal: cart.montantTotal, reduction: cart.reduction }));
+    expect(body.produits.map((l: CartLine) => l.remise_unitaire)).toEqual([1000, 100]);
+    expect([body.remise, body.montant_total]).toEqual([2300, 200]);
+    const linesNet = body.produits.reduce((sum: number, l: CartLine) => sum + (l.montant - l.remise_unitaire) * l.quantite, 0);
+    expect(linesNet - (body.remise - 2100)).toBe(body.montant_total);
   });
 
   it('names an anonymous proforma in mixed case and carries no payment fields', () => {

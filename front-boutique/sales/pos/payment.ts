@@ -73,14 +73,16 @@ function cartRequest(f: SaleForm, anonymous: string) {
   };
 }
 
+/** On a credit sale what the customer hands over is the down payment, whatever the paid-sale field holds. */
 export function saleRequest(f: SaleForm) {
+  const avance = f.typePaiement === 'credit' ? toNumber(f.montantAvance) : 0;
   return {
     ...cartRequest(f, 'ANONYME'),
     type_paiement: f.typePaiement,
     moyen_paiement: f.moyenPaiement,
-    montant_recu: toNumber(f.montantRecu),
+    montant_recu: f.typePaiement === 'credit' ? avance : toNumber(f.montantRecu),
     monnaie_rendue: monnaieRendue(f.typePaiement, f.montantRecu, f.montantTotal),
-    montant_avance: f.typePaiement === 'credit' ? toNumber(f.montantAvance) : 0,
+    montant_avance: avance,
     is_proforma: false,
   };
 }

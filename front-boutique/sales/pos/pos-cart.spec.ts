@@ -60,7 +60,18 @@ describe('PosCart totals', () => {
   it('never lets a discount larger than the gross total make the net negative', () => {
     const cart = cartWith([product(1, 1000), 1]);
     cart.setGlobalReduction(5000);
-    expect(cart.montantTotal).toBe(0);
+    expect([cart.reduction, cart.extraReduction, cart.montantTotal]).toEqual([1000, 1000, 0]);
+  });
+
+  it('caps each line discount at its line, mark-up included, and totals the capped discounts', () => {
+    const cart = cartWith([product(1, 1000), 2], [product(2, 500), 1]);
+    cart.lines[0].remise_unitaire = 5000;
+    cart.lines[1].surplus_unitaire = 100;
+    cart.lines[1].remise_unitaire = 700;
+    cart.recompute();
+    expect(cart.lines.map((l) => l.remise_unitaire)).toEqual([1000, 600]);
+    expect(cart.lines.map(lineTotal)).toEqual([0, 0]);
+    expect([cart.lineDiscounts, cart.reduction, cart.grossTotal, cart.montantTotal]).toEqual([2600, 2600, 2600, 0]);
   });
 
   it('counts mark-ups in the gross total and clamps negative or non-numeric inputs to 0', () => {

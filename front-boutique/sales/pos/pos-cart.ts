@@ -53,8 +53,9 @@ export function lineTotal(l: CartLine): number {
 
 /**
  * The cart of one sale and its totals. Totals are recomputed in a fixed order: mark-ups, line
- * discounts, gross total, the percentage discount (rounded half up to whole FCFA), then the net total,
- * which never goes below zero.
+ * discounts (each at most its line), gross total, the percentage discount (rounded half up to whole
+ * FCFA), the extra discount (at most what the lines leave), then the net total. The sale's discount
+ * is therefore always the capped line discounts plus the extra one, and never more than the gross.
  */
 export class PosCart {
   lines: CartLine[] = [];
@@ -168,19 +169,21 @@ export class PosCart {
       surplus += l.surplus_unitaire * l.quantite;
     }
     for (const l of this.lines) {
-      l.remise_unitaire = Math.max(0, toNumber(l.remise_unitaire));
+      // A line's discount never exceeds the line, so no line is sold below nothing.
+      l.remise_unitaire = Math.min(l.prix_vendu, Math.max(0, toNumber(l.remise_unitaire)));
       discounts += l.remise_unitaire * l.quantite;
     }
-    for (const l of this.lines) gross += (l.prix + l.surplus_unitaire) * l.quantite;
+    for (const l of this.lines) gross += l.prix_vendu * l.quantite;
     if (this.remiseType === 'pourcentage' && this.remisePourcentage > 0) {
       const target = Math.round((gross * this.remisePourcentage) / 100);
       this.extraReduction = Math.max(0, target - discounts);
     }
+    this.extraReduction = Math.min(this.extraReduction, gross - discounts);
     this.totalSurplus = surplus;
     this.lineDiscounts = discounts;
     this.grossTotal = gross;
     this.reduction = discounts + this.extraReduction;
-    this.montantTotal = Math.max(0, gross - this.reduction);
+    this.montantTotal = gross - this.reduction;
   }
 
   /** After a sale: an empty cart, no discount; the pricing mode stays. */

@@ -130,3 +130,55 @@ describe('VenteCreateComponent posting', () => {
     expect(pos['cart'].lines).toHaveLength(1);
   });
 });
+
+/** Types a value into a field as a user does, then confirms it. */
+function typeInto(fixture: ReturnType<typeof render>['fixture'], field: HTMLInputElement, value: string): void {
+  field.value = value;
+  field.dispatchEvent(new Event('input'));
+  field.dispatchEvent(new Event('change'));
+  fixture.detectChanges();
+}
+
+describe('VenteCreateComponent corrected fields', () => {
+  function openCart() {
+    const rendered = render();
+    rendered.pos['onStock'](produits[0]);
+    rendered.pos['showCart'] = true;
+    rendered.fixture.detectChanges();
+    const el = rendered.fixture.nativeElement as HTMLElement;
+    const [quantity, discount] = [...el.querySelectorAll<HTMLInputElement>('.kv-line-controls input')];
+    return { ...rendered, quantity, discount, global: el.querySelector<HTMLInputElement>('[data-testid="global-discount"]')! };
+  }
+
+  it('shows the global discount raised back to the line discounts, even when that value was already shown', () => {
+    const { fixture, discount, global } = openCart();
+    typeInto(fixture, discount, '100');
+    expect(global.value).toBe('100');
+    typeInto(fixture, global, '50');
+    expect(global.value).toBe('100');
+  });
+
+  it('shows a quantity typed above the stock as the stock, and a line discount above the line as the line', () => {
+    const { fixture, pos, quantity, discount } = openCart();
+    typeInto(fixture, quantity, '5');
+    typeInto(fixture, quantity, '9');
+    expect([quantity.value, pos['cart'].lines[0].quantite]).toEqual(['5', 5]);
+    typeInto(fixture, discount, '900');
+    expect([discount.value, pos['cart'].montantTotal]).toEqual(['400', 0]);
+  });
+});
+
+describe('VenteCreateComponent credit payment', () => {
+  it('forgets the amount received of a paid method once credit is chosen, and sends the down payment as received', () => {
+    data.add.mockReturnValue(new Subject());
+    const { pos } = render();
+    pos['onStock'](produits[1]);
+    pos['setPaymentMethod']('especes');
+    pos['setMontantRecuPreset'](10000);
+    pos['setPaymentMethod']('credit');
+    pos['montantAvance'] = 1000;
+    pos['onVente']();
+    expect(pos['montantRecu']).toBe(0);
+    expect(data.add.mock.calls[0][1]).toMatchObject({ type_paiement: 'credit', montant_recu: 1000, montant_avance: 1000, monnaie_rendue: 0 });
+  });
+});

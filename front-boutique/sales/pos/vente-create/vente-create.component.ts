@@ -8,6 +8,7 @@ import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { AuthService } from '../../../core/auth/auth.service';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { KeptValueDirective } from '../../shared/kept-value/kept-value.directive';
 import { PagerComponent } from '../../shared/pager/pager.component';
 import { PAGE_SIZE, pageCount, pageSlice } from '../../shared/paging';
 import { ScanDetector, findScanned } from '../barcode-scanner';
@@ -47,7 +48,7 @@ const FIELD_TAGS = new Set(['INPUT', 'TEXTAREA', 'SELECT']);
 /** The counter: pick products by click or scan, take the payment, record the sale. */
 @Component({
   selector: 'app-vente-create',
-  imports: [DecimalPipe, DatePipe, FormsModule, ReactiveFormsModule, PagerComponent],
+  imports: [DecimalPipe, DatePipe, FormsModule, ReactiveFormsModule, PagerComponent, KeptValueDirective],
   templateUrl: './vente-create.component.html',
   styleUrl: './vente-create.component.scss',
 })
@@ -221,12 +222,14 @@ export class VenteCreateComponent implements OnInit {
     this.syncDiscountField();
   }
 
-  onDiscountChange(): void {
+  onDiscountChange(line: CartLine, amount: unknown): void {
+    line.remise_unitaire = Number(amount);
     this.cart.recompute();
     this.syncDiscountField();
   }
 
-  onSurplusChange(): void {
+  onSurplusChange(line: CartLine, amount: unknown): void {
+    line.surplus_unitaire = Number(amount);
     this.cart.recompute();
     this.syncDiscountField();
   }
@@ -268,7 +271,9 @@ export class VenteCreateComponent implements OnInit {
   setPaymentMethod(code: MoyenPaiement): void {
     this.moyenPaiement = code;
     this.typePaiement = typePaiementFor(code);
-    if (this.typePaiement === 'contant' && !Number(this.montantRecu)) this.montantRecu = this.cart.montantTotal;
+    // On credit what is received is the down payment: an amount left from a paid method means nothing.
+    if (this.typePaiement === 'credit') this.montantRecu = 0;
+    else if (!Number(this.montantRecu)) this.montantRecu = this.cart.montantTotal;
   }
 
   setMontantRecuPreset(amount: number): void {
