@@ -41,7 +41,9 @@ class RunContractTest extends TestCase
         $this->assertStringContainsString('Base de données prête.', $init->getOutput());
 
         $port = $this->freePort();
-        $this->server = new Process([PHP_BINARY, '-S', "127.0.0.1:$port", '-t', 'public', 'server.php'], $backend, $this->hostEnvironment());
+        // Not the host's port: the server is told the name it answers to.
+        $environment = $this->hostEnvironment() + ['KORVEL_ALLOWED_HOSTS' => "127.0.0.1:$port"];
+        $this->server = new Process([PHP_BINARY, '-S', "127.0.0.1:$port", '-t', 'public', 'server.php'], $backend, $environment);
         $this->server->start();
         $this->waitForPort($port);
 
