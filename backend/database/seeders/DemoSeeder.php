@@ -143,6 +143,7 @@ class DemoSeeder extends Seeder
                 $this->catalogue($boutique, self::CATALOGUE[$slug]);
             }
             $this->sales($boutiques['default'], User::query()->where('email', 'vendeur@korvel.demo')->first());
+            $this->call(PeopleDemoSeeder::class);
             $this->call(CashDemoSeeder::class);
         });
     }
