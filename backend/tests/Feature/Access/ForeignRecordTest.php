@@ -93,7 +93,7 @@ class ForeignRecordTest extends TestCase
         $file = UploadedFile::fake()->createWithContent('p.csv',
             "nom;reference;prix_achat;prix_vente;prix_master;quantite;description\nPiraté;EXT-1;1;1;1;40;\n");
 
-        $this->post('/api/produits/import-csv', ['file' => $file, 'categorie_id' => 0], $this->headersFor($this->manager, $this->mine))
+        $this->post('/api/produits/import-csv', ['file' => $file, 'categorie_id' => 1], $this->headersFor($this->manager, $this->mine))
             ->assertOk()->assertJsonPath('crees', 1)->assertJsonPath('mis_a_jour', 0);
 
         $this->assertSame($before, $this->snapshot($records));
