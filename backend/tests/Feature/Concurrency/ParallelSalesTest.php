@@ -3,6 +3,7 @@
 namespace Tests\Feature\Concurrency;
 
 use PHPUnit\Framework\TestCase;
+use Tests\Support\LocalBackend;
 
 /**
  * Sales arriving together at a server with several workers, on the SQLite

@@ -1,14 +1,16 @@
 <?php
 
-namespace Tests\Feature\Concurrency;
+namespace Tests\Support;
 
+use Illuminate\Filesystem\Filesystem;
 use Symfony\Component\Process\Process;
 
 /**
- * The backend as the desktop host serves it, on a SQLite file in a temporary
- * data area, with PHP's built-in server forking $workers workers: what
- * concurrent requests really meet. `stop()` ends the whole process group
- * (the workers outlive a parent stopped alone) and removes the data area.
+ * The backend as the desktop host runs it, with the host's environment on a
+ * temporary data area: the init command, then PHP's built-in server (forking
+ * $workers workers when above 1, what concurrent requests really meet).
+ * `stop()` ends the whole process group (the workers outlive a parent
+ * stopped alone) and removes the data area.
  */
 final class LocalBackend
 {
@@ -16,39 +18,50 @@ final class LocalBackend
 
     public readonly string $url;
 
-    private Process $server;
+    /** What the init command printed. */
+    public readonly string $initOutput;
+
+    private ?Process $server = null;
 
     public function __construct(int $workers, string $ownerEmail, string $ownerPassword)
     {
         $this->data = sys_get_temp_dir().'/korvel-parallel-'.uniqid();
         mkdir($this->data);
-        $backend = dirname(__DIR__, 3);
+        $backend = dirname(__DIR__, 2);
         $env = $this->environment() + ['KORVEL_OWNER_EMAIL' => $ownerEmail, 'KORVEL_OWNER_PASSWORD' => $ownerPassword];
-        (new Process([PHP_BINARY, 'artisan', 'korvel:init-standalone'], $backend, $env))->mustRun();
+        try {
+            $init = (new Process([PHP_BINARY, 'artisan', 'korvel:init-standalone'], $backend, $env))->mustRun();
+            $this->initOutput = $init->getOutput();
+            $this->serve($backend, $env, $workers);
+        } catch (\Throwable $e) {
+            $this->stop();
+            throw $e;
+        }
+    }
 
+    private function serve(string $backend, array $env, int $workers): void
+    {
         $port = $this->freePort();
         $this->url = "http://127.0.0.1:$port/api/";
+        // Not the host's port: the server is told the name it answers to.
         $env['KORVEL_ALLOWED_HOSTS'] = "127.0.0.1:$port";
+        if ($workers > 1) {
+            $env['PHP_CLI_SERVER_WORKERS'] = (string) $workers;
+        }
         // setsid: the server leads its own process group, so that stop() reaches its workers.
-        $this->server = new Process(['setsid', PHP_BINARY, '-S', "127.0.0.1:$port", '-t', 'public', 'server.php'], $backend,
-            $env + ['PHP_CLI_SERVER_WORKERS' => (string) $workers]);
+        $this->server = new Process(['setsid', PHP_BINARY, '-S', "127.0.0.1:$port", '-t', 'public', 'server.php'], $backend, $env);
         $this->server->start();
         $this->waitForPort($port);
     }
 
     public function stop(): void
     {
-        $pid = $this->server->getPid();
+        $pid = $this->server?->getPid();
         if ($pid !== null) {
             posix_kill(-$pid, SIGTERM);
         }
-        $this->server->stop(2);
-        foreach (glob($this->data.'/{,.}*', GLOB_BRACE) ?: [] as $path) {
-            if (!in_array(basename($path), ['.', '..'], true)) {
-                exec('rm -rf '.escapeshellarg($path));
-            }
-        }
-        @rmdir($this->data);
+        $this->server?->stop(2);
+        (new Filesystem())->deleteDirectory($this->data);
     }
 
     /** A direct connection to the server's database, to check what it recorded. */
