@@ -25,7 +25,7 @@ final class LocalBackend
 
     public function __construct(int $workers, string $ownerEmail, string $ownerPassword)
     {
-        $this->data = sys_get_temp_dir().'/korvel-parallel-'.uniqid();
+        $this->data = sys_get_temp_dir().'/korvel-backend-'.uniqid();
         mkdir($this->data);
         $backend = dirname(__DIR__, 2);
         $env = $this->environment() + ['KORVEL_OWNER_EMAIL' => $ownerEmail, 'KORVEL_OWNER_PASSWORD' => $ownerPassword];
