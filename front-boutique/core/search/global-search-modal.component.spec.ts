@@ -72,6 +72,19 @@ describe('GlobalSearchModalComponent', () => {
     expect(fixture.nativeElement.querySelector('.kv-search-spinner')).toBeNull();
   });
 
+  it('shows an invoice date as a day, not as the timestamp the backend sends', () => {
+    data.getAll.mockReturnValue(
+      of({
+        ...reply([]),
+        factures: [{ id: 9, numero: 'FAC-2026-00009', client_nom: 'Awa', date: '2026-12-16T11:50:53+00:00', montant_total: 5000, statut: 'paye' }],
+        total_count: 1,
+      }),
+    );
+    const { fixture } = open();
+    const line = fixture.nativeElement.querySelector('.kv-result small') as HTMLElement;
+    expect(line.textContent?.trim()).toBe('Awa · 16/12/2026');
+  });
+
   it('moves the selection with the arrows, wrapping, and opens the selected product by nature link', async () => {
     data.getAll.mockReturnValue(of(reply(['A', 'B', 'C'])));
     const { fixture } = open();

@@ -19,6 +19,7 @@ import { Subject, Subscription, debounceTime, distinctUntilChanged } from 'rxjs'
 import { DataService } from '../api/data.service';
 import { EndpointCatalogue } from '../api/endpoint-catalogue';
 import { NatureLoaderService } from '../boutique/nature-loader.service';
+import { formatDay } from '../format/display-date';
 import { formatDisplayNumber } from '../format/display-number';
 import { natureLink } from '../shell/nature-link';
 import { branchMessage, filterForQuery, flattenResults, queryForFilter, resultPath, searchUrl } from './search-query';
@@ -63,6 +64,7 @@ export class GlobalSearchModalComponent {
     { filter: 'factures', label: '! Factures' },
   ];
   protected readonly format = formatDisplayNumber;
+  protected readonly day = formatDay;
 
   private readonly typed = new Subject<string>();
   private searchSubscription: Subscription | null = null;
