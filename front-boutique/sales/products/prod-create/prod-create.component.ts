@@ -1,4 +1,4 @@
-import { Component, OnInit, inject } from '@angular/core';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
 import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
 import { Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -19,6 +19,7 @@ const PRICE_FIELDS = ['prix_vente', 'prix_achat', 'prix_detail', 'prix_master'] 
 /** Creates a product or edits one (the id is the last segment of the address). */
 @Component({
   selector: 'app-prod-create',
+  changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [ReactiveFormsModule, RouterLink],
   templateUrl: './prod-create.component.html',
   styleUrl: './prod-create.component.scss',
@@ -38,7 +39,7 @@ export class ProdCreateComponent implements OnInit {
     categorie_id: new FormControl<number | string | null>(null, Validators.required),
     reference: new FormControl<string | null>(''),
     description: new FormControl<string | null>(''),
-    quantite: new FormControl<number | null>(1, Validators.min(1)),
+    quantite: new FormControl<number | null>(1, Validators.min(0)),
     prix_vente: new FormControl<number | null>(0, Validators.min(0)),
     prix_detail: new FormControl<number | null>(0),
     prix_master: new FormControl<number | null>(0, Validators.min(0)),
@@ -49,37 +50,38 @@ export class ProdCreateComponent implements OnInit {
     dateFinGarantie: new FormControl<string | null>(''),
   });
 
-  protected categories: Categorie[] = [];
-  protected editId: number | null = null;
-  protected pricesLocked = false;
-  protected imageFile: File | null = null;
-  protected preview: string | null = null;
-  protected imageTouched = false;
+  protected readonly categories = signal<Categorie[]>([]);
+  protected readonly editId = signal<number | null>(null);
+  protected readonly pricesLocked = signal(false);
+  protected readonly preview = signal<string | null>(null);
+  protected readonly imageTouched = signal(false);
+  private imageFile: File | null = null;
 
-  protected get showMargins(): boolean {
-    return this.editId === null || this.auth.canViewMargins();
-  }
+  protected readonly showMargins = computed(() => this.editId() === null || this.auth.canViewMargins());
 
   ngOnInit(): void {
-    this.editId = editIdFromUrl(this.router.url);
+    const editId = editIdFromUrl(this.router.url);
+    this.editId.set(editId);
     this.loadCategories();
-    if (this.editId !== null) this.loadProduct(this.editId);
+    if (editId !== null) this.loadProduct(editId);
   }
 
   private loadCategories(): void {
     this.data
       .getAll<Categorie[]>(EndpointCatalogue.CATEGORIES)
       .subscribe({
-        next: (list) => (this.categories = Array.isArray(list) && list.length ? list : FALLBACK_CATEGORIES),
-        error: () => (this.categories = FALLBACK_CATEGORIES),
+        next: (list) => this.categories.set(Array.isArray(list) && list.length ? list : FALLBACK_CATEGORIES),
+        error: () => this.categories.set(FALLBACK_CATEGORIES),
       });
   }
 
+  /** Editing: the stock is shown as it stands, never as a field to change (see `updateForm`). */
   private loadProduct(id: number): void {
+    this.form.controls.quantite.disable();
     this.form.controls.dateAchat.disable();
     this.form.controls.dateFinGarantie.disable();
     if (!this.auth.canChangePrices()) {
-      this.pricesLocked = true;
+      this.pricesLocked.set(true);
       for (const f of PRICE_FIELDS) this.form.controls[f].disable();
     }
     this.dataProd
@@ -98,7 +100,7 @@ export class ProdCreateComponent implements OnInit {
             prix_master: p.prix_master ?? 0,
             description: p.description ?? '',
           });
-          this.preview = p.image || null;
+          this.preview.set(p.image || null);
           this.recompute();
         },
         error: (err) => console.error(err),
@@ -126,12 +128,12 @@ export class ProdCreateComponent implements OnInit {
   protected onImagePicked(event: Event): void {
     const input = event.target as HTMLInputElement;
     const file = input.files?.[0] ?? null;
-    this.imageTouched = true;
+    this.imageTouched.set(true);
     this.imageFile = file;
-    this.preview = null;
+    this.preview.set(null);
     if (file && file.type.startsWith('image/')) {
       const reader = new FileReader();
-      reader.onload = () => (this.preview = String(reader.result));
+      reader.onload = () => this.preview.set(String(reader.result));
       reader.readAsDataURL(file);
     }
   }
@@ -147,8 +149,8 @@ export class ProdCreateComponent implements OnInit {
       montantEstime: 0,
     });
     this.imageFile = null;
-    this.preview = null;
-    this.imageTouched = false;
+    this.preview.set(null);
+    this.imageTouched.set(false);
   }
 
   protected save(): void {
@@ -159,7 +161,8 @@ export class ProdCreateComponent implements OnInit {
       return;
     }
     const raw = this.form.getRawValue() as ProductFormValue;
-    if (this.editId === null) {
+    const editId = this.editId();
+    if (editId === null) {
       this.dataProd
         .createProduit(EndpointCatalogue.PRODUITS, creationForm(raw, this.imageFile))
         .subscribe({
@@ -177,7 +180,7 @@ export class ProdCreateComponent implements OnInit {
     }
     const body = updateForm(this.form.value as Partial<ProductFormValue>, raw, this.imageFile);
     this.dataProd
-      .updateProd(this.editId, body)
+      .updateProd(editId, body)
       .subscribe({
         next: () => {
           this.toastr.success(`Produit ${raw.nom} modifié avec succès!`, 'Succès', { timeOut: 20000 });

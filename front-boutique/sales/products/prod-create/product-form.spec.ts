@@ -53,14 +53,14 @@ describe('product form', () => {
     expect([without.get('dateAchat'), without.has('date_achat'), without.has('image')]).toEqual(['2026-03-01', false, false]);
   });
 
-  it('still sends quantity, sale and purchase prices when the price fields are locked', () => {
+  it('still sends sale and purchase prices when the price fields are locked, and never the stock', () => {
     const { prix_vente, prix_achat, prix_detail, prix_master, ...enabled } = value;
     void prix_vente;
     void prix_achat;
     void prix_detail;
     void prix_master;
     const form = updateForm(enabled, value, null);
-    expect([form.get('quantite'), form.get('prix_vente'), form.get('prix_achat')]).toEqual(['10', '2000', '1500']);
+    expect([form.has('quantite'), form.get('prix_vente'), form.get('prix_achat')]).toEqual([false, '2000', '1500']);
     expect([form.get('prix_detail'), form.get('prix_master'), form.has('dateAchat')]).toEqual(['', '', false]);
   });
 });

@@ -62,8 +62,10 @@ export function creationForm(v: ProductFormValue, image: File | null): FormData 
 
 /**
  * Update body. Locked price fields are left out of the form's value, so the retail and wholesale
- * prices travel empty (the backend keeps the stored ones) while quantity, sale and purchase prices
- * always carry their current values.
+ * prices travel empty (the backend keeps the stored ones) while sale and purchase prices always
+ * carry their current values. The stock is never sent: it moves only through sales, returns,
+ * adjustments, restocks and transfers, and a copy taken when the form opened would undo the sales
+ * made since.
  */
 export function updateForm(value: Partial<ProductFormValue>, raw: ProductFormValue, image: File | null): FormData {
   const form = new FormData();
@@ -73,7 +75,6 @@ export function updateForm(value: Partial<ProductFormValue>, raw: ProductFormVal
   form.append('prix_master', text(value.prix_master));
   form.append('categorie_id', text(raw.categorie_id));
   form.append('description', text(raw.description));
-  form.append('quantite', text(raw.quantite));
   form.append('prix_vente', text(raw.prix_vente));
   form.append('prix_achat', text(raw.prix_achat));
   if (image) form.append('image', image, image.name);

@@ -1,5 +1,5 @@
 import { DatePipe, DecimalPipe } from '@angular/common';
-import { Component, OnInit, inject } from '@angular/core';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
@@ -17,6 +17,7 @@ const MOVEMENT_TYPES: Record<string, { label: string; tone: string }> = {
 /** One product: stock, prices, technical sheet, nature attributes and movement history. */
 @Component({
   selector: 'app-prod-detail',
+  changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DecimalPipe, DatePipe, RouterLink],
   templateUrl: './prod-detail.component.html',
   styleUrl: './prod-detail.component.scss',
@@ -27,7 +28,7 @@ export class ProdDetailComponent implements OnInit {
   private readonly auth = inject(AuthService);
   protected readonly natureLoader = inject(NatureLoaderService);
 
-  protected produit: Produit | null = null;
+  protected readonly produit = signal<Produit | null>(null);
   protected readonly canViewFinancials = this.auth.canViewFinancials();
   protected readonly slug = this.natureLoader.getCurrentNature()?.slug ?? 'default';
   protected readonly isOutgoing = isOutgoing;
@@ -37,30 +38,30 @@ export class ProdDetailComponent implements OnInit {
     this.data
       .getById<Produit>(`${EndpointCatalogue.PRODUITS}/editProd`, id)
       .subscribe({
-        next: (p) => (this.produit = p && typeof p === 'object' ? p : null),
+        next: (p) => this.produit.set(p && typeof p === 'object' ? p : null),
         error: (err) => console.error(err),
       });
   }
 
-  protected get quantite(): number {
-    return this.produit ? stockQuantite(this.produit) : 0;
-  }
+  protected readonly quantite = computed(() => {
+    const p = this.produit();
+    return p ? stockQuantite(p) : 0;
+  });
 
-  protected get gauge(): number {
-    return Math.min(100, Math.max(0, this.quantite));
-  }
+  protected readonly gauge = computed(() => Math.min(100, Math.max(0, this.quantite())));
 
-  protected get marge(): number {
-    return Number(this.produit?.stock?.prix_vente ?? 0) - Number(this.produit?.stock?.prix_achat ?? 0);
-  }
+  protected readonly marge = computed(() => Number(this.produit()?.stock?.prix_vente ?? 0) - Number(this.produit()?.stock?.prix_achat ?? 0));
+
+  /** The last restock, not the last change of the stock row (a sale changes it too). */
+  protected readonly lastRestock = computed(() => this.produit()?.stock?.date_reapprovisionnement ?? null);
 
   protected config(key: string): string {
-    const value = this.produit?.config?.[key];
+    const value = this.produit()?.config?.[key];
     return value === null || value === undefined ? '' : String(value);
   }
 
   protected tailles(): string {
-    const t = this.produit?.config?.['tailles'];
+    const t = this.produit()?.config?.['tailles'];
     return Array.isArray(t) ? t.join(', ') : this.config('tailles');
   }
 

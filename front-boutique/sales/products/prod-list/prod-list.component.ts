@@ -128,7 +128,9 @@ export class ProdListComponent implements OnInit {
       });
   }
 
+  /** Only for the roles the backend shows it to: asking as a seller earns a refusal on every visit. */
   protected loadValuation(): void {
+    if (!this.seesValuation) return;
     this.data
       .getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION)
       .subscribe({
