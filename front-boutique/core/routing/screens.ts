@@ -11,7 +11,7 @@ const pending: ScreenLoader = () =>
  */
 export const SCREENS = {
   // Generic screens
-  DashboardComponent: pending,
+  DashboardComponent: () => import('../../management/dashboard/dashboard/dashboard.component').then((m) => m.DashboardComponent),
   VenteCreateComponent: () => import('../../sales/pos/vente-create/vente-create.component').then((m) => m.VenteCreateComponent),
   ProdIndexComponent: () => import('../../sales/products/prod-index/prod-index.component').then((m) => m.ProdIndexComponent),
   ProdListComponent: () => import('../../sales/products/prod-list/prod-list.component').then((m) => m.ProdListComponent),
@@ -21,7 +21,7 @@ export const SCREENS = {
   TransfertListComponent: pending,
   CatCreateComponent: () => import('../../sales/categories/cat-create/cat-create.component').then((m) => m.CatCreateComponent),
   ReapproIndexComponent: pending,
-  HistoriqueComponent: pending,
+  HistoriqueComponent: () => import('../../sales/history/historique/historique.component').then((m) => m.HistoriqueComponent),
   ProformaListComponent: pending,
   BordereauListComponent: pending,
   CreditDetailComponent: pending,
@@ -39,19 +39,24 @@ export const SCREENS = {
   ExpenseDashboardComponent: pending,
   ExpenseListComponent: pending,
   ExpenseFormComponent: pending,
-  IndexClientComponent: pending,
-  ListClientComponent: pending,
-  ClientFideleComponent: pending,
-  AnneeCreateComponent: pending,
+  IndexClientComponent: () =>
+    import('../../management/customers/index-client/index-client.component').then((m) => m.IndexClientComponent),
+  ListClientComponent: () => import('../../management/customers/list-client/list-client.component').then((m) => m.ListClientComponent),
+  ClientFideleComponent: () =>
+    import('../../management/customers/client-fidele/client-fidele.component').then((m) => m.ClientFideleComponent),
+  AnneeCreateComponent: () => import('../../management/dashboard/annee-create/annee-create.component').then((m) => m.AnneeCreateComponent),
   ProfilsComponent: pending,
   GestionPersonnelComponent: pending,
   UserCreateComponent: pending,
   BoutiqueListComponent: pending,
   ShopManagerCreateComponent: pending,
-  BoutiqueDashboardComponent: pending,
+  BoutiqueDashboardComponent: () =>
+    import('../../management/dashboard/boutique-dashboard/boutique-dashboard.component').then((m) => m.BoutiqueDashboardComponent),
   CaisseClotureComponent: pending,
   RapportsListComponent: pending,
   RapportGenerateComponent: pending,
+  VentesRefuseesComponent: () =>
+    import('../offline/ventes-refusees/ventes-refusees.component').then((m) => m.VentesRefuseesComponent),
   // Nature screens
   VetementDashboardComponent: pending,
   VetementVenteCreateComponent: pending,
