@@ -4,7 +4,7 @@ import { DBSchema, IDBPDatabase, openDB } from 'idb';
 export type OfflineRecord = Record<string, any>;
 
 export const OFFLINE_DB_NAME = 'korvel_pos_offline';
-export const OFFLINE_DB_VERSION = 2;
+export const OFFLINE_DB_VERSION = 3;
 
 export interface OfflineSchema extends DBSchema {
   produits: { key: number; value: OfflineRecord };
@@ -14,10 +14,19 @@ export interface OfflineSchema extends DBSchema {
   produits_queue: { key: string; value: OfflineRecord };
   categories_queue: { key: string; value: OfflineRecord };
   generic_cache: { key: string; value: OfflineRecord };
+  /** Sales the backend refused at synchronisation, kept for the user to read, print or delete. */
+  ventes_refusees: { key: string; value: OfflineRecord };
 }
 
 export type OfflineStoreName =
-  'produits' | 'categories' | 'clients' | 'ventes_queue' | 'produits_queue' | 'categories_queue' | 'generic_cache';
+  | 'produits'
+  | 'categories'
+  | 'clients'
+  | 'ventes_queue'
+  | 'produits_queue'
+  | 'categories_queue'
+  | 'generic_cache'
+  | 'ventes_refusees';
 
 const STORES: ReadonlyArray<[OfflineStoreName, string]> = [
   ['produits', 'id'],
@@ -27,6 +36,7 @@ const STORES: ReadonlyArray<[OfflineStoreName, string]> = [
   ['produits_queue', 'offline_id'],
   ['categories_queue', 'offline_id'],
   ['generic_cache', 'cache_key'],
+  ['ventes_refusees', 'offline_id'],
 ];
 
 export type OfflineDb = IDBPDatabase<OfflineSchema>;

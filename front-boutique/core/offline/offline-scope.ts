@@ -1,11 +1,15 @@
 import { storedBoutiqueId } from '../storage/storage-keys';
 
-/** Boutique number every offline record is scoped by; 1 when none is usable. */
-export function currentBoutiqueNumber(): number {
-  const raw = storedBoutiqueId();
-  if (raw === null) return 1;
-  const n = Number(raw);
+/** Boutique number offline records are scoped by: 1 when the id is none or unusable. */
+export function boutiqueNumber(id: string | null): number {
+  if (id === null) return 1;
+  const n = Number(id);
   return !n || Number.isNaN(n) ? 1 : n;
+}
+
+/** Boutique number of the current boutique. */
+export function currentBoutiqueNumber(): number {
+  return boutiqueNumber(storedBoutiqueId());
 }
 
 /** A record without a boutique belongs to every boutique. */

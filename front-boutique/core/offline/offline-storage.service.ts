@@ -9,6 +9,7 @@ import {
   newTempId,
   todayIso,
 } from './offline-scope';
+import { SaleRefusal } from './sale-sync-reply';
 
 /** Input of a product recorded offline: the product form's multipart body or a plain object. */
 export type OfflineProduitInput = FormData | OfflineRecord;
@@ -353,28 +354,32 @@ export class OfflineStorageService {
   }
 
   // ----- pending operations -----
+  // A synchronisation names the boutique it started for: a switch while it runs must not mix queues.
 
-  private async pending(store: 'ventes_queue' | 'produits_queue' | 'categories_queue'): Promise<OfflineRecord[]> {
-    const boutique = currentBoutiqueNumber();
+  private async pending(store: 'ventes_queue' | 'produits_queue' | 'categories_queue', boutique: number): Promise<OfflineRecord[]> {
     return (await (await this.db()).getAll(store)).filter((e) => num(e['boutique_id']) === boutique);
   }
 
-  getPendingVentes(): Promise<OfflineRecord[]> {
-    return this.pending('ventes_queue');
+  getPendingVentes(boutique = currentBoutiqueNumber()): Promise<OfflineRecord[]> {
+    return this.pending('ventes_queue', boutique);
   }
 
-  getPendingProduits(): Promise<OfflineRecord[]> {
-    return this.pending('produits_queue');
+  getPendingProduits(boutique = currentBoutiqueNumber()): Promise<OfflineRecord[]> {
+    return this.pending('produits_queue', boutique);
   }
 
-  getPendingCategories(): Promise<OfflineRecord[]> {
-    return this.pending('categories_queue');
+  getPendingCategories(boutique = currentBoutiqueNumber()): Promise<OfflineRecord[]> {
+    return this.pending('categories_queue', boutique);
   }
 
-  async getPendingCount(): Promise<number> {
+  async getPendingCount(boutique = currentBoutiqueNumber()): Promise<number> {
     try {
-      const [v, p, c] = await Promise.all([this.getPendingVentes(), this.getPendingProduits(), this.getPendingCategories()]);
-      return v.length + p.length + c.length;
+      const counts = await Promise.all([
+        this.getPendingVentes(boutique),
+        this.getPendingProduits(boutique),
+        this.getPendingCategories(boutique),
+      ]);
+      return counts.reduce((sum, list) => sum + list.length, 0);
     } catch {
       return 0;
     }
@@ -410,9 +415,8 @@ export class OfflineStorageService {
     await tx.done;
   }
 
-  async remapTempCategoryIdsInProduitsQueue(map: Map<number, number>): Promise<void> {
+  async remapTempCategoryIdsInProduitsQueue(map: Map<number, number>, boutique = currentBoutiqueNumber()): Promise<void> {
     if (!map.size) return;
-    const boutique = currentBoutiqueNumber();
     const db = await this.db();
     const tx = db.transaction(['produits_queue', 'produits'], 'readwrite');
     for (const entry of await tx.objectStore('produits_queue').getAll()) {
@@ -430,9 +434,8 @@ export class OfflineStorageService {
     await tx.done;
   }
 
-  async remapTempProductIdsInVentesQueue(map: Map<number, number>): Promise<void> {
+  async remapTempProductIdsInVentesQueue(map: Map<number, number>, boutique = currentBoutiqueNumber()): Promise<void> {
     if (!map.size) return;
-    const boutique = currentBoutiqueNumber();
     const db = await this.db();
     const tx = db.transaction('ventes_queue', 'readwrite');
     for (const vente of await tx.store.getAll()) {
@@ -448,5 +451,42 @@ export class OfflineStorageService {
       if (changed) await tx.store.put(vente);
     }
     await tx.done;
+  }
+
+  // ----- refused sales -----
+
+  /** Moves refused sales from the queue to the list of refused sales, in one transaction. */
+  async refuseVentes(refusals: SaleRefusal[], boutique = currentBoutiqueNumber()): Promise<void> {
+    if (!refusals.length) return;
+    const db = await this.db();
+    const tx = db.transaction(['ventes_queue', 'ventes_refusees'], 'readwrite');
+    const refusedAt = new Date().toISOString();
+    for (const refusal of refusals) {
+      const vente = await tx.objectStore('ventes_queue').get(refusal.offline_id);
+      if (!vente) continue;
+      await tx.objectStore('ventes_refusees').put({ ...refusal, boutique_id: boutique, vente, refusee_le: refusedAt });
+      await tx.objectStore('ventes_queue').delete(refusal.offline_id);
+    }
+    await tx.done;
+  }
+
+  /** Refused sales of the boutique, the latest first. */
+  async getRefusedVentes(boutique = currentBoutiqueNumber()): Promise<OfflineRecord[]> {
+    const all = await (await this.db()).getAll('ventes_refusees');
+    return all
+      .filter((r) => num(r['boutique_id']) === boutique)
+      .sort((a, b) => String(b['refusee_le']).localeCompare(String(a['refusee_le'])));
+  }
+
+  async getRefusedCount(boutique = currentBoutiqueNumber()): Promise<number> {
+    try {
+      return (await this.getRefusedVentes(boutique)).length;
+    } catch {
+      return 0;
+    }
+  }
+
+  async deleteRefusedVente(offlineId: string): Promise<void> {
+    await (await this.db()).delete('ventes_refusees', offlineId);
   }
 }

@@ -4,9 +4,11 @@ import { provideHttpClient } from '@angular/common/http';
 import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { ToastrService } from 'ngx-toastr';
-import { Subject, firstValueFrom } from 'rxjs';
+import { Subject } from 'rxjs';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { EndpointCatalogue } from '../api/endpoint-catalogue';
+import { SessionStore } from '../auth/session.store';
+import { CurrentBoutiqueStore } from '../boutique/current-boutique.store';
 import { NetworkService } from './network.service';
 import { OfflineStorageService } from './offline-storage.service';
 import { OfflineSyncService } from './offline-sync.service';
@@ -23,10 +25,17 @@ let http: HttpTestingController;
 let storage: OfflineStorageService;
 let sync: OfflineSyncService;
 
-beforeEach(() => {
+/** Lets the count started by a change of session, boutique or network end (and the run it may start). */
+async function settle(): Promise<void> {
+  TestBed.tick();
+  await new Promise((resolve) => setTimeout(resolve, 30));
+}
+
+beforeEach(async () => {
   globalThis.indexedDB = new IDBFactory();
   localStorage.clear();
   localStorage.setItem('boutique_id', '3');
+  localStorage.setItem('access_token', 'tok');
   toastr = {
     success: vi.fn(),
     info: vi.fn(),
@@ -47,6 +56,7 @@ beforeEach(() => {
   http = TestBed.inject(HttpTestingController);
   storage = TestBed.inject(OfflineStorageService);
   sync = TestBed.inject(OfflineSyncService);
+  await settle();
 });
 
 const next = (method: string, url: string) => vi.waitFor(() => http.expectOne({ method, url }));
@@ -67,10 +77,12 @@ describe('OfflineSyncService.syncNow', () => {
 
     const done = sync.syncNow(false);
     const catReq = await next('POST', `${API}/categories`);
+    // Sent with its offline id, so a resend after a lost reply is recorded once.
     expect(catReq.request.body).toEqual({
       nom: 'Boissons',
       description: '',
       boutique_id: 3,
+      offline_id: cat['offline_id'],
     });
     expect(catReq.request.headers.get('X-Boutique-Id')).toBe('3');
     catReq.flush({ id: 41 });
@@ -78,6 +90,7 @@ describe('OfflineSyncService.syncNow', () => {
     const prodReq = await next('POST', `${API}/produits`);
     const form = prodReq.request.body as FormData;
     expect([form.get('nom'), form.get('categorie_id'), form.get('quantite'), form.get('prix_detail')]).toEqual(['Jus', '41', '5', '800']);
+    expect(form.get('offline_id')).toBe(prod['offline_id']);
     prodReq.flush({ produit: { id: 77 } });
     (await next('GET', `${API}/produits`)).flush([{ id: 77, nom: 'Jus', stock: { quantite: 5 } }]);
 
@@ -107,19 +120,45 @@ describe('OfflineSyncService.syncNow', () => {
     expect(toastr.info).not.toHaveBeenCalled();
   });
 
-  it('keeps a refused sale queued and says so', async () => {
-    await storage.queueOfflineVente({ produits: [], montant_total: 1 });
-    await storage.queueOfflineVente({ produits: [], montant_total: 2 });
+  it.each([
+    ['the settled reply', (a: string, b: string, c: string) => ({
+      synced: [{ index: 0, offline_id: a, statut: 'enregistree' }, { index: 1, offline_id: b, statut: 'deja_enregistree' }],
+      errors: [{ index: 2, offline_id: c, statut: 'refusee', message: 'Stock insuffisant pour Savon.', errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] } }],
+    })],
+    ['an older reply', (a: string, b: string, c: string) => ({
+      synced: [{ offline_id: a }, { offline_id: b }],
+      errors: [{ offline_id: c, message: 'Stock insuffisant pour Savon.', errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] } }],
+    })],
+  ])('moves a refused sale out of the queue to the refused sales with its reason, and records the others (%s)', async (_, reply) => {
+    for (const quantite of [1, 2, 3]) await storage.queueOfflineVente({ produits: [{ id: 5, quantite }], montant_total: 500 * quantite });
     const done = sync.syncNow(true);
     const req = await next('POST', `${API}/ventes/sync-offline`);
-    const [a, b] = req.request.body.ventes;
-    req.flush({
-      synced: [{ offline_id: a.offline_id }],
-      errors: [{ offline_id: b.offline_id, message: 'Stock' }],
-    });
+    const sent = req.request.body.ventes;
+    const [a, b, c] = sent.map((v: { offline_id: string }) => v.offline_id);
+    req.flush(reply(a, b, c));
     await done;
-    expect(toastr.warning).toHaveBeenCalledWith('1 vente(s) synchronisé(s), mais 1 opération(s) en attente.', 'Synchronisation Partielle');
-    expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([b.offline_id]);
+    expect(await storage.getPendingVentes()).toEqual([]);
+    const [refused] = await storage.getRefusedVentes();
+    // The sale is kept whole, lines included, beside the reason.
+    expect(refused).toMatchObject({ offline_id: c, motif: 'Stock insuffisant pour Savon.', boutique_id: 3, vente: sent[2] });
+    expect([sync.pendingCount(), sync.refusedCount()]).toEqual([0, 1]);
+    expect(toastr.success).toHaveBeenCalledWith('2 vente(s) synchronisé(s) avec succès avec le serveur !', 'Synchronisation Réussie');
+    expect(toastr.warning).toHaveBeenCalledWith(
+      '1 vente(s) refusée(s) par le serveur : consultez la liste des ventes refusées pour le motif.',
+      'Ventes Refusées',
+    );
+  });
+
+  it('keeps queued a sale the server could not settle', async () => {
+    await storage.queueOfflineVente({ produits: [], montant_total: 1 });
+    const done = sync.syncNow(true);
+    const req = await next('POST', `${API}/ventes/sync-offline`);
+    const [a] = req.request.body.ventes;
+    req.flush({ synced: [], errors: [{ index: 0, offline_id: a.offline_id, statut: 'a_reessayer', message: 'Erreur interne' }] });
+    await done;
+    expect(toastr.warning).toHaveBeenCalledWith('0 élément synchronisé(s), mais 1 opération(s) en attente.', 'Synchronisation Partielle');
+    expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([a.offline_id]);
+    expect(await storage.getRefusedVentes()).toEqual([]);
   });
 
   it('keeps a sale queued while the sales request is on its way for the next run', async () => {
@@ -130,7 +169,7 @@ describe('OfflineSyncService.syncNow', () => {
     req.flush({ synced: req.request.body.ventes.map((v: { offline_id: string }) => ({ offline_id: v.offline_id })), errors: [] });
     await done;
     expect((await storage.getPendingVentes()).map((v) => v['offline_id'])).toEqual([late]);
-    expect(await firstValueFrom(sync.pendingCount$)).toBe(1);
+    expect(sync.pendingCount()).toBe(1);
   });
 
   it('tells a manual press that nothing is pending, and an automatic run nothing at all', async () => {
@@ -150,8 +189,75 @@ describe('OfflineSyncService.syncNow', () => {
     await done;
     expect(toastr.error).toHaveBeenCalledWith('Échec de synchronisation avec le serveur. Nouvelle tentative ultérieure.', 'Erreur Réseau');
     expect(await storage.getPendingCount()).toBe(1);
-    let syncing = true;
-    sync.isSyncing$.subscribe((s) => (syncing = s)).unsubscribe();
-    expect(syncing).toBe(false);
+    expect(sync.isSyncing()).toBe(false);
+  });
+});
+
+describe('OfflineSyncService follows the session and the boutique', () => {
+  const session = () => TestBed.inject(SessionStore);
+  const boutique = () => TestBed.inject(CurrentBoutiqueStore);
+
+  async function queueIn(boutiqueId: string, montant: number): Promise<string> {
+    localStorage.setItem('boutique_id', boutiqueId);
+    const id = await storage.queueOfflineVente({ produits: [], montant_total: montant });
+    localStorage.setItem('boutique_id', boutique().id() ?? '');
+    return id;
+  }
+
+  it('never synchronises without a session, and does right after sign-in, then for each boutique chosen', async () => {
+    session().end();
+    await settle();
+    const in3 = await queueIn('3', 1);
+    const in4 = await queueIn('4', 2);
+    await sync.refreshPendingCount();
+    await settle();
+    http.expectNone(`${API}/ventes/sync-offline`);
+    expect(sync.pendingCount()).toBe(1);
+
+    session().open('tok-2');
+    await settle();
+    const first = await next('POST', `${API}/ventes/sync-offline`);
+    expect(first.request.headers.get('Authorization')).toBe('Bearer tok-2');
+    expect(first.request.headers.get('X-Boutique-Id')).toBe('3');
+    expect(first.request.body.ventes.map((v: { offline_id: string }) => v.offline_id)).toEqual([in3]);
+    first.flush({ synced: [{ offline_id: in3 }], errors: [] });
+    await settle();
+    expect(sync.pendingCount()).toBe(0);
+
+    boutique().select('4', 'Quartier');
+    await settle();
+    const second = await next('POST', `${API}/ventes/sync-offline`);
+    expect(second.request.headers.get('X-Boutique-Id')).toBe('4');
+    expect(second.request.body.ventes.map((v: { offline_id: string }) => v.offline_id)).toEqual([in4]);
+    second.flush({ synced: [{ offline_id: in4 }], errors: [] });
+    await settle();
+    expect(sync.pendingCount()).toBe(0);
+    expect(toastr.error).not.toHaveBeenCalled();
+  });
+
+  it('recounts for the boutique chosen', async () => {
+    await queueIn('4', 1);
+    await queueIn('4', 2);
+    session().end();
+    boutique().select('4', 'Quartier');
+    await settle();
+    expect(sync.pendingCount()).toBe(2);
+    boutique().select('3', 'Centre');
+    await settle();
+    expect(sync.pendingCount()).toBe(0);
+  });
+
+  it('stops a run whose boutique is left, sending nothing of it under the new boutique', async () => {
+    await storage.queueOfflineCategorie({ nom: 'A' });
+    await storage.queueOfflineCategorie({ nom: 'B' });
+    const done = sync.syncNow(true);
+    const firstCat = await next('POST', `${API}/categories`);
+    boutique().select('4', 'Quartier');
+    firstCat.flush({ id: 41 });
+    await done;
+    await settle();
+    http.expectNone(`${API}/categories`);
+    localStorage.setItem('boutique_id', '3');
+    expect((await storage.getPendingCategories(3)).map((c) => c['payload'].nom)).toEqual(['B']);
   });
 });

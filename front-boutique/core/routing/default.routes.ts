@@ -47,6 +47,7 @@ export const DEFAULT_ROUTES: Routes = [
   screen('ventes/proformas', 'ProformaListComponent', RULES.salesRead),
   screen('ventes/bordereaux', 'BordereauListComponent', RULES.salesRead),
   screen('ventes/bordereau/:id', 'CreditDetailComponent', RULES.salesRead),
+  screen('ventes/refusees', 'VentesRefuseesComponent', RULES.sale),
   redirect('vente', 'ventes/historique'),
   screen('vente/create', 'VenteCreateComponent', RULES.sale),
   screen('vente/new', 'VenteCreateComponent', RULES.sale),

@@ -78,6 +78,8 @@ export const SCREENS = {
   LibrairieDashboardComponent: pending,
   LibrairieProdListComponent: pending,
   LibrairieProdCreateComponent: pending,
+  VentesRefuseesComponent: () =>
+    import('../offline/ventes-refusees/ventes-refusees.component').then((m) => m.VentesRefuseesComponent),
 } satisfies Record<string, ScreenLoader>;
 
 export type ScreenName = keyof typeof SCREENS;

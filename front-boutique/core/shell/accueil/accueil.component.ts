@@ -84,8 +84,9 @@ export class AccueilComponent implements OnInit {
   private readonly permissionsVersion = signal(0);
 
   protected readonly online = toSignal(this.network.isOnline$, { initialValue: navigator.onLine });
-  protected readonly pendingCount = toSignal(this.offlineSync.pendingCount$, { initialValue: 0 });
-  protected readonly syncing = toSignal(this.offlineSync.isSyncing$, { initialValue: false });
+  protected readonly pendingCount = this.offlineSync.pendingCount;
+  protected readonly refusedCount = this.offlineSync.refusedCount;
+  protected readonly syncing = this.offlineSync.isSyncing;
 
   protected readonly desktop = this.host.isPresent;
   protected readonly mac = this.host.isMac;
