@@ -55,8 +55,6 @@ export const SCREENS = {
   CaisseClotureComponent: pending,
   RapportsListComponent: pending,
   RapportGenerateComponent: pending,
-  VentesRefuseesComponent: () =>
-    import('../offline/ventes-refusees/ventes-refusees.component').then((m) => m.VentesRefuseesComponent),
   // Nature screens
   VetementDashboardComponent: pending,
   VetementVenteCreateComponent: pending,
