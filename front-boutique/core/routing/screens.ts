@@ -52,7 +52,7 @@ export const SCREENS = {
   ShopManagerCreateComponent: pending,
   BoutiqueDashboardComponent: () =>
     import('../../management/dashboard/boutique-dashboard/boutique-dashboard.component').then((m) => m.BoutiqueDashboardComponent),
-  CaisseClotureComponent: pending,
+  CaisseClotureComponent: () => import('../../management/cash/caisse-cloture/caisse-cloture.component').then((m) => m.CaisseClotureComponent),
   RapportsListComponent: pending,
   RapportGenerateComponent: pending,
   // Nature screens
