@@ -6,7 +6,7 @@ import { firstValueFrom } from 'rxjs';
 import { AuthService } from '../auth/auth.service';
 import { ApiError } from './api-error';
 import { apiFeedbackInterceptor } from './api-feedback.interceptor';
-import { apiRequestInterceptor } from './api-request.interceptor';
+import { NO_SESSION_MESSAGE, apiRequestInterceptor } from './api-request.interceptor';
 import { ENVIRONMENT } from './environment.token';
 
 describe('request interceptors', () => {
@@ -17,6 +17,7 @@ describe('request interceptors', () => {
 
   beforeEach(() => {
     vi.clearAllMocks();
+    localStorage.setItem('access_token', 'tok');
     TestBed.configureTestingModule({
       providers: [
         provideHttpClient(withInterceptors([apiRequestInterceptor, apiFeedbackInterceptor])),
@@ -52,8 +53,18 @@ describe('request interceptors', () => {
     http.get('ventes').subscribe();
     const req = backend.expectOne('http://127.0.0.1:8001/api/ventes');
     expect(req.request.headers.has('X-Boutique-Id')).toBe(false);
-    expect(req.request.headers.has('Authorization')).toBe(false);
     req.flush([]);
+  });
+
+  it('sends nothing that needs a session before sign-in, and no toast nor logout for it; the sign-in itself goes', async () => {
+    localStorage.removeItem('access_token');
+    const refused = await firstValueFrom(http.get('https://api.korvel-vezav.com/api/user/check-status')).catch((e: unknown) => e);
+    backend.expectNone(() => true);
+    expect(refused).toMatchObject({ status: 401, message: NO_SESSION_MESSAGE });
+    expect(toastr.error).not.toHaveBeenCalled();
+    expect(auth.logout).not.toHaveBeenCalled();
+    http.post('login', { email: 'a@b.c', password: 'x' }).subscribe();
+    backend.expectOne('http://127.0.0.1:8001/api/login').flush({ access_token: 't' });
   });
 
   it('marks requests made inside the desktop host', () => {

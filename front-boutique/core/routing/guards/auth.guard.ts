@@ -13,7 +13,8 @@ export const authGuard: CanActivateFn = (route, state) => {
   const toastr = inject(ToastrService);
 
   if (!auth.getToken()) {
-    toastr.error('Accès refusé : Session expirée ou compte invalide.', 'Erreur', GUARD_TOAST);
+    // Opening the program without a session refuses nothing: the sign-in screen is simply the first one.
+    if (router.navigated) toastr.error('Accès refusé : Session expirée ou compte invalide.', 'Erreur', GUARD_TOAST);
     return router.parseUrl('/login');
   }
   const rule = (route.routeConfig?.data ?? {}) as AccessRule;

@@ -56,7 +56,13 @@ describe('guards', () => {
   };
 
   describe('authGuard', () => {
+    it('opens the sign-in screen without a refusal toast when the program starts without a session', async () => {
+      expect(await serialized(run(authGuard, snapshot()))).toBe('/login');
+      expect(toastr.error).not.toHaveBeenCalled();
+    });
+
     it('sends a visitor without token to login', async () => {
+      TestBed.inject(Router).navigated = true;
       expect(await serialized(run(authGuard, snapshot()))).toBe('/login');
       expect(toastr.error).toHaveBeenCalledWith('Accès refusé : Session expirée ou compte invalide.', 'Erreur', expect.objectContaining({ positionClass: 'toast-top-center', timeOut: 3000 }));
     });
@@ -171,6 +177,7 @@ describe('guards', () => {
 
   describe('inOrder', () => {
     it('stops at the first guard that does not allow, so later ones neither toast nor ask', async () => {
+      TestBed.inject(Router).navigated = true;
       expect(await serialized(run(inOrder(authGuard, accessGuard, natureGuard), snapshot()))).toBe('/login');
       expect(toastr.error).toHaveBeenCalledTimes(1);
       expect(natureLoader.getCurrentNature).not.toHaveBeenCalled();
