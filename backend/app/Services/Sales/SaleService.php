@@ -26,7 +26,8 @@ use Illuminate\Validation\ValidationException;
  * movements), customer and invoice. A line above the stock refuses the
  * whole sale and nothing is kept. A proforma records the quotation alone.
  * Totals are computed here from the lines: unit price (base + mark-up) ×
- * quantity, less the sale's total discount.
+ * quantity, less each line's discount (capped at its line) and the sale's
+ * extra discount.
  */
 class SaleService
 {
