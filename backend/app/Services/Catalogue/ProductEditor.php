@@ -35,13 +35,14 @@ class ProductEditor
     public function create(Boutique $boutique, User $user, array $data, ?UploadedFile $image): Produit
     {
         $offlineId = trim((string) ($data['offline_id'] ?? ''));
+        $data = ['offline_id' => $offlineId === '' ? null : $offlineId] + $data;
         if ($offlineId === '') {
             return $this->createNew($boutique, $user, $data, $image);
         }
 
         return RecordOnce::run(
             fn () => Produit::withTrashed()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
-            fn () => $this->createNew($boutique, $user, ['offline_id' => $offlineId] + $data, $image),
+            fn () => $this->createNew($boutique, $user, $data, $image),
         );
     }
 

@@ -35,9 +35,13 @@ class CategorieTest extends TestCase
 
         $first = $this->api('POST', 'categories', $this->owner(), $boutique, $body)->json('categorie.id');
         $second = $this->api('POST', 'categories', $this->owner(), $boutique, $body)->json('categorie.id');
+        // Categories made online carry an empty offline id, or none: each is its own.
+        foreach (['Boissons', 'Conserves'] as $nom) {
+            $this->api('POST', 'categories', $this->owner(), $boutique, ['nom' => $nom, 'offline_id' => ''])->assertCreated();
+        }
 
         $this->assertSame($first, $second);
-        $this->assertSame(1, Categorie::query()->count());
+        $this->assertSame(3, Categorie::query()->count());
     }
 
     /** @dataProvider offlineTables */

@@ -141,10 +141,13 @@ class ProduitTest extends TestCase
         // The reply was lost: the queue sends the same product again.
         $again = $this->createProduit(['offline_id' => 'off_prod_1765000000000_x1', 'quantite' => 12]);
         $other = $this->createProduit(['offline_id' => 'off_prod_1765000000000_x2', 'reference' => 'REF-2']);
+        // Products made online carry no offline id, or an empty one: each is its own.
+        $this->createProduit(['offline_id' => '', 'reference' => 'REF-3']);
+        $this->createProduit(['offline_id' => ' ', 'reference' => 'REF-4']);
 
         $this->assertSame($first['id'], $again['id']);
         $this->assertNotSame($first['id'], $other['id']);
-        $this->assertSame([2, 12.0], [Produit::query()->count(), (float) Stock::query()->where('produit_id', $first['id'])->value('quantite')]);
+        $this->assertSame([4, 12.0], [Produit::query()->count(), (float) Stock::query()->where('produit_id', $first['id'])->value('quantite')]);
         $this->assertSame(1, MouvementStock::query()->where('produit_id', $first['id'])->count());
     }
 
