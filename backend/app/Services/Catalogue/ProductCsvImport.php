@@ -12,7 +12,7 @@ use App\Rules\Quantity;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -30,7 +30,7 @@ class ProductCsvImport
     /** Errors listed back to the user, beyond which the rest is summarised. */
     private const MAX_REPORTED = 10;
 
-    public function __construct(private StockService $stock, private ProductEditor $editor)
+    public function __construct(private StockService $stock, private ProductEditor $editor, private ProductUnit $units)
     {
     }
 
@@ -39,7 +39,7 @@ class ProductCsvImport
     {
         $rows = $this->parse($content);
 
-        return DB::transaction(function () use ($rows, $boutique, $categorie, $user) {
+        return WriteTransaction::run(function () use ($rows, $boutique, $categorie, $user) {
             $counts = ['crees' => 0, 'mis_a_jour' => 0];
             $known = $this->referencesOf($boutique);
             foreach ($rows as $row) {
@@ -155,6 +155,7 @@ class ProductCsvImport
         }
         $produit->save();
         if ($row['quantite'] > 0) {
+            $this->units->requireValid($produit, $boutique, $row['quantite'], 'file');
             $this->stock->move($produit, $boutique, $row['quantite'], MouvementType::AJOUT,
                 new StockChange($user, 'Réapprovisionnement par import CSV'));
         }
