@@ -36,18 +36,20 @@ export const SCREENS = {
   BalanceGeneraleComponent: pending,
   CompteResultatComponent: pending,
   BilanComponent: pending,
-  ExpenseDashboardComponent: pending,
-  ExpenseListComponent: pending,
-  ExpenseFormComponent: pending,
+  ExpenseDashboardComponent: () =>
+    import('../../management/expenses/expense-dashboard/expense-dashboard.component').then((m) => m.ExpenseDashboardComponent),
+  ExpenseListComponent: () => import('../../management/expenses/expense-list/expense-list.component').then((m) => m.ExpenseListComponent),
+  ExpenseFormComponent: () => import('../../management/expenses/expense-form/expense-form.component').then((m) => m.ExpenseFormComponent),
   IndexClientComponent: () =>
     import('../../management/customers/index-client/index-client.component').then((m) => m.IndexClientComponent),
   ListClientComponent: () => import('../../management/customers/list-client/list-client.component').then((m) => m.ListClientComponent),
   ClientFideleComponent: () =>
     import('../../management/customers/client-fidele/client-fidele.component').then((m) => m.ClientFideleComponent),
   AnneeCreateComponent: () => import('../../management/dashboard/annee-create/annee-create.component').then((m) => m.AnneeCreateComponent),
-  ProfilsComponent: pending,
-  GestionPersonnelComponent: pending,
-  UserCreateComponent: pending,
+  ProfilsComponent: () => import('../../management/staff/profils/profils.component').then((m) => m.ProfilsComponent),
+  GestionPersonnelComponent: () =>
+    import('../../management/staff/gestion-personnel/gestion-personnel.component').then((m) => m.GestionPersonnelComponent),
+  UserCreateComponent: () => import('../../management/staff/user-create/user-create.component').then((m) => m.UserCreateComponent),
   BoutiqueListComponent: pending,
   ShopManagerCreateComponent: pending,
   BoutiqueDashboardComponent: () =>
