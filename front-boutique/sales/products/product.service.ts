@@ -1,58 +1,36 @@
-import { HttpClient } from '@angular/common/http';
-import { Injectable, NgZone, inject } from '@angular/core';
-import { Observable, catchError, defer, from, map, of, switchMap, throwError } from 'rxjs';
+import { Injectable, inject } from '@angular/core';
+import { Observable } from 'rxjs';
 import { DataService } from '../../core/api/data.service';
 import { EndpointCatalogue } from '../../core/api/endpoint-catalogue';
-import { inZone } from '../../core/offline/in-zone';
-import { NetworkService } from '../../core/offline/network.service';
-import { OfflineFallbackService } from '../../core/offline/offline-fallback.service';
-import { OfflineStorageService } from '../../core/offline/offline-storage.service';
 import { Produit } from './product.model';
 
-const noReply = (err: unknown): boolean => (err as { status?: number } | null)?.status === 0;
+type Saved = Produit & { message?: string };
 
-/** Saving and opening single products, shared by the generic and the nature product forms. */
+/**
+ * Saving and opening single products, shared by the generic and the nature product forms. Every
+ * call goes through `DataService`, so the offline rules (a product opened from the offline copy,
+ * a new product queued) are those of the offline policy.
+ */
 @Injectable({ providedIn: 'root' })
 export class ProductService {
-  private readonly http = inject(HttpClient);
   private readonly data = inject(DataService);
-  private readonly network = inject(NetworkService);
-  private readonly storage = inject(OfflineStorageService);
-  private readonly offline = inject(OfflineFallbackService);
-  private readonly zone = inject(NgZone);
-
-  private headers(body?: unknown) {
-    const headers = this.data.getHeaders();
-    return body === undefined || body instanceof FormData ? headers : headers.set('Content-Type', 'application/json');
-  }
 
   /** The product with its stock; the offline copy when the backend cannot be reached. */
   editProd(id: number | string): Observable<Produit> {
-    const local = () =>
-      from(this.storage.getProduitById(String(id))).pipe(
-        map((p) => p as Produit),
-        inZone(this.zone),
-      );
-    if (!this.network.isOnline) return defer(local);
-    return this.http
-      .get<Produit>(`${EndpointCatalogue.API_URL}/produits/editProd/${id}`, {
-        headers: this.headers(),
-      })
-      .pipe(
-        catchError((err) => (noReply(err) ? local().pipe(switchMap((p) => (p ? of(p) : throwError(() => err)))) : throwError(() => err))),
-      );
+    return this.data.getById<Produit>(`${EndpointCatalogue.PRODUITS}/editProd`, id);
   }
 
   /** Creates a product; offline it is queued and the provisional product answers at once. */
-  createProduit(url: string, form: FormData): Observable<Produit & { message?: string }> {
-    return this.offline.add(url, form, () => this.http.post<Produit>(url, form, { headers: this.headers(form) }));
+  createProduit(url: string, form: FormData): Observable<Saved> {
+    return this.data.add<Saved>(url, form);
   }
 
-  updateProd(id: number | string, form: FormData): Observable<Produit & { message?: string }> {
-    return this.http.post<Produit>(`${EndpointCatalogue.API_URL}/produits/${id}`, form, { headers: this.headers(form) });
+  /** PHP reads multipart bodies of POST requests only: the backend takes the update (with its image) as a POST. */
+  updateProd(id: number | string, form: FormData): Observable<Saved> {
+    return this.data.add<Saved>(`${EndpointCatalogue.PRODUITS}/${id}`, form);
   }
 
   postReappro<T = unknown>(url: string, body: unknown): Observable<T> {
-    return this.http.post<T>(url, body, { headers: this.headers(body) });
+    return this.data.add<T>(url, body);
   }
 }
