@@ -23,6 +23,7 @@ import { SIDE_MENU } from '../menu/side-menu';
 import { TOP_MENU } from '../menu/top-menu';
 import { natureLink } from '../nature-link';
 import { ThemeMode, ThemeService } from '../theme.service';
+import { FitsOneLineDirective } from './fits-one-line.directive';
 
 interface ShellUser {
   name?: string;
@@ -44,7 +45,7 @@ export function groupForUrl(url: string): MenuGroupKey | null {
 
 @Component({
   selector: 'app-accueil',
-  imports: [RouterOutlet, RouterLink, RouterLinkActive, GlobalSearchModalComponent],
+  imports: [RouterOutlet, RouterLink, RouterLinkActive, GlobalSearchModalComponent, FitsOneLineDirective],
   // Hosts the screens' outlet: an OnPush shell would hide their plain-field updates.
   changeDetection: ChangeDetectionStrategy.Eager,
   templateUrl: './accueil.component.html',
