@@ -7,9 +7,7 @@ use App\Models\Boutique;
 use App\Models\User;
 use App\Models\Vente;
 use App\Support\RecordOnce;
-use Illuminate\Auth\Access\AuthorizationException;
-use Illuminate\Validation\ValidationException;
-use Symfony\Component\HttpKernel\Exception\HttpExceptionInterface;
+use Illuminate\Contracts\Debug\ExceptionHandler;
 use Throwable;
 
 /**
@@ -32,6 +30,8 @@ class OfflineSaleSync
     public const ALREADY_RECORDED = 'deja_enregistree';
     public const REFUSED = 'refusee';
     public const RETRY = 'a_reessayer';
+
+    private const RETRY_MESSAGE = 'Erreur interne du serveur : la vente reste en attente et sera renvoyée à la prochaine synchronisation.';
 
     public function __construct(private SaleService $sales)
     {
@@ -66,21 +66,17 @@ class OfflineSaleSync
                 fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
                 fn () => $this->sales->record($this->validated($entry, $user), $boutique, $user, $offlineId),
             );
-        } catch (ValidationException $e) {
-            return $result + self::refused(collect($e->errors())->flatten()->first(), $e->errors());
-        } catch (AuthorizationException $e) {
-            return $result + self::refused($e->getMessage());
-        } catch (HttpExceptionInterface $e) {
-            if ($e->getStatusCode() < 500) {
-                return $result + self::refused($e->getMessage());
-            }
-            report($e);
-
-            return $result + ['statut' => self::RETRY, 'message' => self::retryMessage()];
         } catch (Throwable $e) {
-            report($e);
+            // Judged as the same failure of an online sale would be: a 4xx is a refusal, with the same French text.
+            $reply = app(ExceptionHandler::class)->render(request(), $e);
+            if ($reply->getStatusCode() >= 500) {
+                report($e);
 
-            return $result + ['statut' => self::RETRY, 'message' => self::retryMessage()];
+                return $result + ['statut' => self::RETRY, 'message' => self::RETRY_MESSAGE];
+            }
+            $body = json_decode($reply->getContent(), true) ?: [];
+
+            return $result + self::refused($body['error'] ?? $body['message'] ?? null, $body['errors'] ?? []);
         }
 
         return $result + [
@@ -110,10 +106,5 @@ class OfflineSaleSync
     private static function refused(?string $message, array $errors = []): array
     {
         return ['statut' => self::REFUSED, 'message' => $message ?: 'Vente hors-ligne refusée.'] + ($errors === [] ? [] : ['errors' => $errors]);
-    }
-
-    private static function retryMessage(): string
-    {
-        return 'Erreur interne du serveur : la vente reste en attente et sera renvoyée à la prochaine synchronisation.';
     }
 }
