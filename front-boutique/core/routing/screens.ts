@@ -24,9 +24,9 @@ export const SCREENS = {
   HistoriqueComponent: () => import('../../sales/history/historique/historique.component').then((m) => m.HistoriqueComponent),
   ProformaListComponent: () => import('../../sales/history/proforma-list/proforma-list.component').then((m) => m.ProformaListComponent),
   BordereauListComponent: () => import('../../sales/history/bordereau-list/bordereau-list.component').then((m) => m.BordereauListComponent),
-  CreditDetailComponent: pending,
-  CreditListComponent: pending,
-  DebtorListComponent: pending,
+  CreditDetailComponent: () => import('../../sales/credit/credit-detail/credit-detail.component').then((m) => m.CreditDetailComponent),
+  CreditListComponent: () => import('../../sales/credit/credit-list/credit-list.component').then((m) => m.CreditListComponent),
+  DebtorListComponent: () => import('../../sales/credit/debtor-list/debtor-list.component').then((m) => m.DebtorListComponent),
   ComptaCAComponent: pending,
   ComptaInventaireComponent: pending,
   ComptaFactureComponent: pending,
@@ -50,13 +50,16 @@ export const SCREENS = {
   GestionPersonnelComponent: () =>
     import('../../management/staff/gestion-personnel/gestion-personnel.component').then((m) => m.GestionPersonnelComponent),
   UserCreateComponent: () => import('../../management/staff/user-create/user-create.component').then((m) => m.UserCreateComponent),
-  BoutiqueListComponent: pending,
-  ShopManagerCreateComponent: pending,
+  BoutiqueListComponent: () =>
+    import('../../management/boutiques/boutique-list/boutique-list.component').then((m) => m.BoutiqueListComponent),
+  ShopManagerCreateComponent: () =>
+    import('../../management/boutiques/shop-manager-create/shop-manager-create.component').then((m) => m.ShopManagerCreateComponent),
   BoutiqueDashboardComponent: () =>
     import('../../management/dashboard/boutique-dashboard/boutique-dashboard.component').then((m) => m.BoutiqueDashboardComponent),
   CaisseClotureComponent: () => import('../../management/cash/caisse-cloture/caisse-cloture.component').then((m) => m.CaisseClotureComponent),
-  RapportsListComponent: pending,
-  RapportGenerateComponent: pending,
+  RapportsListComponent: () => import('../../management/reports/rapports-list/rapports-list.component').then((m) => m.RapportsListComponent),
+  RapportGenerateComponent: () =>
+    import('../../management/reports/rapport-generate/rapport-generate.component').then((m) => m.RapportGenerateComponent),
   // Nature screens
   VetementDashboardComponent: pending,
   VetementVenteCreateComponent: pending,
