@@ -89,3 +89,11 @@ export function frenchFullDate(iso: string | null | undefined): string {
   const t = Date.parse(iso ?? '');
   return Number.isNaN(t) ? '' : FR_FULL.format(t);
 }
+
+const FR_LONG_DAY = new Intl.DateTimeFormat('fr-FR', { day: '2-digit', month: 'long', year: 'numeric' });
+
+/** "05 mars 2026" with the month written out. */
+export function frenchLongDay(iso: string | null | undefined): string {
+  const t = Date.parse(iso ?? '');
+  return Number.isNaN(t) ? '' : FR_LONG_DAY.format(t);
+}
