@@ -1,8 +1,9 @@
 // Build step: packs the built interface into a Brotli-compressed asset table.
 //
-//   korvel_pack_assets <interface dir> <fallback dir> <output dir>
+//   korvel_pack_assets <interface dir> <output dir>
 //
-// The interface dir is used when it holds index.html, else the fallback page. Writes
+// Fails when the interface dir holds no index.html: a host without its interface is never
+// built. Writes
 // assets.blob (the compressed files, identical files stored once), asset_index.cc (the table)
 // and asset_blob.S (embeds the blob). Outputs are rewritten only when their content changes,
 // and nothing is recompressed when the input files are unchanged.
@@ -80,13 +81,18 @@ uint64_t fnv1a(const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: korvel_pack_assets <interface dir> <fallback dir> <output dir>\n";
+  if (argc != 3) {
+    std::cerr << "usage: korvel_pack_assets <interface dir> <output dir>\n";
     return 2;
   }
-  fs::path source = argv[1];
-  if (!fs::exists(source / "index.html")) source = argv[2];
-  const fs::path out_dir = argv[3];
+  const fs::path source = argv[1];
+  if (!fs::is_regular_file(source / "index.html")) {
+    std::cerr << "Erreur : l'interface n'est pas construite (" << (source / "index.html").string()
+              << " est introuvable). Construisez-la d'abord avec scripts/build-ui.sh (ou make "
+                 "build), ou indiquez son dossier avec -DKORVEL_UI_DIR.\n";
+    return 1;
+  }
+  const fs::path out_dir = argv[2];
   fs::create_directories(out_dir);
 
   std::vector<fs::path> files;

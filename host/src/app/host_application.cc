@@ -74,6 +74,10 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
                    &state);
   window.load();
 
+  // Before the set-up: a termination request during it is handled once the loop runs, and
+  // then stops the server the set-up started.
+  platform::on_termination_request([&state] { request_exit(state, 0); });
+
   // Set-up step, once, before the loop handles any other event.
   install_logging_service(config.identifier);
   register_app_commands(bridge, config);
@@ -93,14 +97,15 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
     where.resource_dir = std::filesystem::path(plain_path_text(where.executable->parent_path()));
   }
   const StartupLog log(platform::temp_dir());
-  if (!run_setup_step(config.identifier, where, log, registry)) {
+  const SetupResult setup = run_setup_step(config.identifier, where, log, registry);
+  if (setup.outcome == SetupOutcome::kAlreadyRunning) end_process(0);
+  if (setup.outcome == SetupOutcome::kThreadFailed) {
     std::fprintf(stderr,
                  "Erreur fatale : impossible de créer le fil d'initialisation du backend.\n");
     on_exit_requested(registry);
     end_process(1);
   }
 
-  platform::on_termination_request([&state] { request_exit(state, 0); });
   gtk_main();
 
   on_exit_requested(registry);

@@ -52,6 +52,10 @@ struct LaunchSpec {
   std::optional<fs::path> stdout_file;  // truncated; left at default when it cannot be opened
   std::optional<fs::path> stderr_file;
   bool own_process_group = false;  // so the whole server tree can be ended together
+  // The OS ends the child when this process ends, however it ends (crash, SIGKILL, lost
+  // display), so no server outlives the host. Launch it from a thread that lives as long as
+  // the process.
+  bool ends_with_host = false;
 };
 
 // A running child process. Destroying it does not stop the process.
@@ -63,10 +67,39 @@ class ChildProcess {
   void terminate_and_wait();
   // Waits for the child to end on its own and releases it.
   void wait();
+  // The exit status text ("exit status: 1") once the child has ended, which also releases it;
+  // nothing while it runs.
+  std::optional<std::string> ended();
 
  private:
   long pid_;
 };
+
+// Another process as the OS shows it: what it was started with, and whether it leads its own
+// process group (as the backend server does).
+struct ProcessInfo {
+  std::vector<std::string> command;
+  bool leads_own_group = false;
+};
+// Nothing when no such process runs (or it has already ended).
+std::optional<ProcessInfo> inspect_process(long pid);
+
+// Ends a process that is not our child, and its process group: politely, then by force; returns
+// once it is gone (or after a few seconds).
+void end_process_group(long pid);
+
+// An exclusive lock on a file, held until destroyed (or until the process ends, however it
+// ends), never inherited by child processes.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+struct LockAttempt {
+  std::unique_ptr<FileLock> lock;  // set when taken
+  bool held_elsewhere = false;     // another process holds it
+  std::string error;               // the system's error text when the file cannot be used
+};
+LockAttempt try_lock_file(const fs::path& file);
 
 struct LaunchResult {
   std::unique_ptr<ChildProcess> child;  // set on success

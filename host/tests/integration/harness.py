@@ -145,12 +145,16 @@ class HostRun:
         self.stdout_path = self.root / "stdout.txt"
         self.process = None
 
-    def start(self):
+    def start(self, *args):
         self.started_at = time.monotonic()
-        with open(self.stdout_path, "wb") as out, open(self.root / "stderr.txt", "wb") as err:
-            self.process = subprocess.Popen([str(self.binary)], env=self.env, stdout=out, stderr=err,
-                                            cwd=self.root)
+        self.process = self.launch(*args)
         return self
+
+    def launch(self, *args, output="stdout.txt"):
+        """One more process of this binary in the same folders (the first one is start())."""
+        with open(self.root / output, "ab") as out, open(self.root / "stderr.txt", "ab") as err:
+            return subprocess.Popen([str(self.binary), *args], env=self.env, stdout=out, stderr=err,
+                                    cwd=self.root)
 
     def stdout(self):
         return self.stdout_path.read_text(errors="replace")
@@ -211,9 +215,9 @@ def fixture_backend(install, where=("resources", "backend")):
     return target
 
 
-def bundled_failing_php(install):
+def bundled_failing_php(install, script="fake_php.sh"):
     php_dir = install / "php" / "linux"
     (php_dir / "ext").mkdir(parents=True)
     (php_dir / "ext" / "opcache.so").write_bytes(b"")
-    shutil.copy2(FIXTURES / "fake_php.sh", php_dir / "php")
+    shutil.copy2(FIXTURES / script, php_dir / "php")
     return php_dir

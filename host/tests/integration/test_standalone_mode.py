@@ -103,11 +103,13 @@ class StandaloneMode(unittest.TestCase):
         messages = startup_messages(run.temp_log())
         self.assertIn(f'Binaire PHP détecté: "{php_dir}/php"', messages)
         warning = "Avertissement: Le serveur PHP ne répond pas encore sur 127.0.0.1:8001 après 3s."
+        stopped = "ERREUR: Le serveur PHP s'est arrêté au démarrage (exit status: 1)."
         errors = "Erreurs serveur PHP:\nPHP Fatal error:  Extension introuvable au démarrage\n"
-        self.assertEqual(messages[messages.index(warning) + 1], errors)
+        after = messages.index(warning) + 1
+        self.assertEqual(messages[after:after + 2], [stopped, errors])
         area_messages = startup_messages((area / "logs" / "korvel_startup.log").read_text())
-        self.assertIn(warning, area_messages)
-        self.assertIn(errors, area_messages)
+        for message in (warning, stopped, errors):
+            self.assertIn(message, area_messages)
         self.assertIn("Statut korvel:init-standalone: exit status: 1", messages)
         self.assertIn("init stderr:\nPHP Fatal error:  Extension introuvable au démarrage\n", messages)
 

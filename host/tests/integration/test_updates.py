@@ -142,5 +142,18 @@ class Updates(unittest.TestCase):
         self.assertFalse(marker.exists(), "l'installateur refusé n'est jamais lancé")
 
 
+class NoUpdateSettings(unittest.TestCase):
+    def test_build_without_a_release_address_never_checks_and_answers_up_to_date(self):
+        run = HostRun(FIXTURE)  # the fixture build is configured with no update endpoint
+        self.addCleanup(run.cleanup)
+        result = run.start().page_result()
+        self.assertEqual(run.wait_exit(), 0)
+        self.assertEqual(result["check"], {"ok": None}, "aucune erreur montrée à l'interface")
+        self.assertNotIn("install", result)
+        self.assertIn("Mises à jour désactivées : cette version n'a pas d'adresse de publication ou de clé "
+                      "de signature.", run.stdout())
+        self.assertNotIn("Vérification de mise à jour impossible", run.stdout())
+
+
 if __name__ == "__main__":
     unittest.main()

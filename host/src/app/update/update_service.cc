@@ -53,6 +53,11 @@ void in_background(std::function<void()> work) { std::thread(std::move(work)).de
 UpdateService::UpdateService(UpdateSettings settings, DesktopBridge& bridge)
     : settings_(std::move(settings)), bridge_(bridge) {
   using Reply = DesktopBridge::Reply;
+  if (!settings_.enabled()) {
+    spdlog::info(
+        "Mises à jour désactivées : cette version n'a pas d'adresse de publication ou de clé "
+        "de signature.");
+  }
   bridge.add_command("plugin:updater|check", [this](const Json& args, Reply r) {
     in_background([this, args, r] { check(args, r); });
   });
@@ -106,6 +111,11 @@ std::optional<UpdateService::Resource> UpdateService::lookup(long rid) {
 }
 
 void UpdateService::check(const Json& args, DesktopBridge::Reply reply) {
+  // Nothing can be newer than what this build may install: the interface shows no error.
+  if (!settings_.enabled()) {
+    reply.ok(nullptr);
+    return;
+  }
   HttpsOptions options;
   options.headers = request_headers(args);
   options.ca_file = settings_.ca_file;

@@ -19,6 +19,9 @@ struct UpdateSettings {
   std::string public_key;  // Base64 of the minisign public key file
   std::string platform_key;
   std::optional<std::string> ca_file;
+
+  // A build without a publication address or signing key has no updates to look for.
+  bool enabled() const { return !endpoint.empty() && !public_key.empty(); }
 };
 
 // The build's settings; the fixture build also reads KORVEL_TEST_UPDATE_{ENDPOINT,PUBKEY,CA_FILE}.

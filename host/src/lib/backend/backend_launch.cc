@@ -7,6 +7,7 @@
 
 #include "lib/backend/backend_command.h"
 #include "lib/backend/readiness_probe.h"
+#include "lib/backend/server_record.h"
 
 namespace korvel {
 
@@ -75,6 +76,53 @@ void run_initialisation(const platform::LaunchSpec& spec, const fs::path& data_a
   if (!is_blank(err)) log.write(data_area, "init stderr:\n" + err);
 }
 
+// Launches the server, waits for it and registers it; the slot stays empty when it could not
+// be started or ended at once.
+void start_server(const DataArea& area, platform::LaunchSpec server, const StartupLog& log,
+                  BackendRegistry& registry) {
+  // With the instance lock held, a recorded server still running was left by a host that died.
+  stop_leftover_server(
+      area.root, log,
+      {.inspect = platform::inspect_process, .end_group = platform::end_process_group});
+  // Our server could not bind the port, and the probe would then be answered by the other one.
+  if (platform::tcp_connect(kBackendHost, kBackendPort)) {
+    log.write(area.root,
+              "ERREUR: 127.0.0.1:8001 est déjà occupé par un autre programme : le serveur PHP "
+              "ne peut pas démarrer. Fermez l'autre programme puis relancez Korvel Vezav.");
+    registry.register_slot(nullptr);
+    return;
+  }
+  platform::LaunchResult launched = platform::launch(server);
+  if (!launched.child) {
+    log.write(area.root, "ERREUR: Impossible de lancer le serveur PHP: " + launched.error);
+    registry.register_slot(nullptr);
+    return;
+  }
+  const long pid = launched.child->pid();
+  log.write(area.root, "Serveur PHP démarré sur 127.0.0.1:8001 (PID: " + std::to_string(pid) + ")");
+  const fs::path record = server_record_path(area.root);
+  write_server_record(record, {.pid = pid, .command = server.argv});
+
+  const bool ready = wait_until_ready(
+      {.try_connect = [] { return platform::tcp_connect(kBackendHost, kBackendPort); },
+       .sleep = platform::sleep_ms});
+  if (!ready) {
+    log.write(area.root,
+              "Avertissement: Le serveur PHP ne répond pas encore sur 127.0.0.1:8001 après 3s.");
+  }
+  // Whatever answered the probe, the server must be our own child, still running.
+  if (const auto status = launched.child->ended()) {
+    log.write(area.root, "ERREUR: Le serveur PHP s'est arrêté au démarrage (" + *status + ").");
+    std::error_code ec;
+    fs::remove(record, ec);
+    registry.register_slot(nullptr);
+  } else {
+    if (ready) log.write(area.root, "Serveur PHP écoute avec succès sur 127.0.0.1:8001.");
+    registry.register_slot(std::move(launched.child), record);
+  }
+  if (!ready || !registry.slot()->running()) log_server_errors(area, log);
+}
+
 }  // namespace
 
 bool start_local_backend(const DataArea& area, const PhpSetup& php, const fs::path& backend_dir,
@@ -88,26 +136,8 @@ bool start_local_backend(const DataArea& area, const PhpSetup& php, const fs::pa
   server.stdout_file = area.logs / "php_server_out.log";
   server.stderr_file = area.logs / "php_server_err.log";
   server.own_process_group = true;
-
-  platform::LaunchResult launched = platform::launch(server);
-  if (!launched.child) {
-    log.write(area.root, "ERREUR: Impossible de lancer le serveur PHP: " + launched.error);
-    registry.register_slot(nullptr);
-  } else {
-    log.write(area.root, "Serveur PHP démarré sur 127.0.0.1:8001 (PID: " +
-                             std::to_string(launched.child->pid()) + ")");
-    registry.register_slot(std::move(launched.child));
-    const bool ready = wait_until_ready(
-        {.try_connect = [] { return platform::tcp_connect(kBackendHost, kBackendPort); },
-         .sleep = platform::sleep_ms});
-    if (ready) {
-      log.write(area.root, "Serveur PHP écoute avec succès sur 127.0.0.1:8001.");
-    } else {
-      log.write(area.root,
-                "Avertissement: Le serveur PHP ne répond pas encore sur 127.0.0.1:8001 après 3s.");
-      log_server_errors(area, log);
-    }
-  }
+  server.ends_with_host = true;
+  start_server(area, std::move(server), log, registry);
 
   platform::LaunchSpec init;
   init.argv = init_command(php);

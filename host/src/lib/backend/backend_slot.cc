@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <system_error>
+
 namespace korvel {
 
 void on_exit_requested(BackendRegistry& registry) {
@@ -10,6 +12,8 @@ void on_exit_requested(BackendRegistry& registry) {
   if (auto child = slot->take()) {
     spdlog::info("Arrêt du serveur PHP embarqué...");
     child->terminate_and_wait();
+    std::error_code ec;
+    if (!slot->record().empty()) std::filesystem::remove(slot->record(), ec);
   }
 }
 

@@ -1,6 +1,7 @@
 // The one piece of shared host state: the running backend server, if any.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,23 +12,32 @@ namespace korvel {
 
 class BackendSlot {
  public:
-  explicit BackendSlot(std::unique_ptr<platform::ChildProcess> child) : child_(std::move(child)) {}
+  // record: the file naming the running server, removed once it is stopped (empty: none).
+  BackendSlot(std::unique_ptr<platform::ChildProcess> child, std::filesystem::path record)
+      : child_(std::move(child)), record_(std::move(record)) {}
 
   std::unique_ptr<platform::ChildProcess> take() {
     std::lock_guard lock(mutex_);
     return std::move(child_);
   }
+  bool running() {
+    std::lock_guard lock(mutex_);
+    return child_ != nullptr;
+  }
+  const std::filesystem::path& record() const { return record_; }
 
  private:
   std::mutex mutex_;
   std::unique_ptr<platform::ChildProcess> child_;
+  std::filesystem::path record_;
 };
 
 // Registered once per run by the set-up step; read by the exit handler.
 class BackendRegistry {
  public:
-  void register_slot(std::unique_ptr<platform::ChildProcess> child) {
-    if (!slot_) slot_.emplace(std::move(child));
+  void register_slot(std::unique_ptr<platform::ChildProcess> child,
+                     std::filesystem::path record = {}) {
+    if (!slot_) slot_.emplace(std::move(child), std::move(record));
   }
   BackendSlot* slot() { return slot_ ? &*slot_ : nullptr; }
 
@@ -35,7 +45,8 @@ class BackendRegistry {
   std::optional<BackendSlot> slot_;
 };
 
-// On the exit request: stop the server the set-up step started. A second call does nothing.
+// On the exit request: stop the server the set-up step started and remove its record. A second
+// call does nothing.
 void on_exit_requested(BackendRegistry& registry);
 
 }  // namespace korvel

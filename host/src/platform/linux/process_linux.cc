@@ -1,14 +1,22 @@
-// Child processes: the backend server in its own process group, and captured runs.
+// Child processes (the backend server in its own process group, tied to the host; captured
+// runs), other processes of the backend, and file locks.
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/system.h"
@@ -39,42 +47,102 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
   return out;
 }
 
-// Spawns with the given descriptors for stdout/stderr (-1: inherited). Returns pid or -errno.
+// The program posix_spawnp would run: argv[0] as given when it holds a separator, else the
+// first executable file of that name on this process's PATH.
+std::string resolve_program(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path && *path ? path : "/bin:/usr/bin";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
+    const std::string candidate = dir + "/" + name;
+    struct stat st {};
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    start = end + 1;
+  }
+  return name;
+}
+
+[[noreturn]] void report_and_exit(int report_fd, int error) {
+  ssize_t ignored = write(report_fd, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
+
+// Spawns with the given descriptors for stdout/stderr (-1: inherited). Returns pid, or -1 with
+// *error set. fork and exec rather than posix_spawn so the child can ask for the parent-death
+// signal; everything the child needs is prepared before the fork, since only async-signal-safe
+// calls are allowed after it in a threaded process. A pipe closed on exec tells the parent
+// whether the exec happened.
 pid_t spawn(const LaunchSpec& spec, int out_fd, int err_fd, int* error) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-  if (spec.own_process_group) {
-    flags |= POSIX_SPAWN_SETPGROUP;
-    posix_spawnattr_setpgroup(&attr, 0);
-  }
-  sigset_t empty, all;
-  sigemptyset(&empty);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attr, &empty);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, flags);
-
-  if (!spec.working_dir.empty()) {
-    posix_spawn_file_actions_addchdir_np(&actions, spec.working_dir.c_str());
-  }
-  const int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (null_fd >= 0) posix_spawn_file_actions_adddup2(&actions, null_fd, STDIN_FILENO);
-  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
-  if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, STDERR_FILENO);
-
   auto args = spec.argv;
   auto env = merged_environment(spec.env_overrides);
   auto argv = c_strings(args);
   auto envp = c_strings(env);
-  pid_t pid = -1;
-  *error = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  const std::string program = resolve_program(spec.argv.at(0));
+  const std::string working_dir = spec.working_dir.string();
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    *error = errno;
+    return -1;
+  }
+  const int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const pid_t parent = getpid();
+
+  // Signals stay blocked until the exec, so none of the host's handlers runs in the child.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &by_default, nullptr);
+    if (spec.own_process_group && setpgid(0, 0) != 0) report_and_exit(report[1], errno);
+    if (spec.ends_with_host) {
+      // Sent when the thread that forked ends: launches that use it come from the main thread.
+      if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) report_and_exit(report[1], errno);
+      if (getppid() != parent) _exit(127);  // the host died before the request took hold
+    }
+    if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) {
+      report_and_exit(report[1], errno);
+    }
+    if (null_fd >= 0) dup2(null_fd, STDIN_FILENO);
+    if (out_fd >= 0) dup2(out_fd, STDOUT_FILENO);
+    if (err_fd >= 0) dup2(err_fd, STDERR_FILENO);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    report_and_exit(report[1], errno);
+  }
+  const int fork_error = errno;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  close(report[1]);
   if (null_fd >= 0) close(null_fd);
-  return *error == 0 ? pid : -1;
+  if (pid < 0) {
+    close(report[0]);
+    *error = fork_error;
+    return -1;
+  }
+  int child_error = 0;
+  ssize_t n;
+  while ((n = read(report[0], &child_error, sizeof child_error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n == static_cast<ssize_t>(sizeof child_error)) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    *error = child_error;
+    return -1;
+  }
+  *error = 0;
+  return pid;
 }
 
 int open_output(const std::optional<fs::path>& file) {
@@ -115,10 +183,84 @@ void ChildProcess::terminate_and_wait() {
   kill(-pid, SIGKILL);  // workers that outlived their parent
 }
 
+std::optional<std::string> ChildProcess::ended() {
+  int status = 0;
+  const pid_t r = waitpid(static_cast<pid_t>(pid_), &status, WNOHANG);
+  if (r == 0) return std::nullopt;
+  if (r < 0) return std::string("état inconnu");
+  return status_text(status);
+}
+
 void ChildProcess::wait() {
   int status = 0;
   while (waitpid(static_cast<pid_t>(pid_), &status, 0) < 0 && errno == EINTR) {
   }
+}
+
+std::optional<ProcessInfo> inspect_process(long pid) {
+  if (pid <= 0) return std::nullopt;
+  const std::string dir = "/proc/" + std::to_string(pid);
+  std::ifstream stat_file(dir + "/stat");
+  std::string stat_line;
+  if (!std::getline(stat_file, stat_line)) return std::nullopt;
+  // "pid (comm) state ppid pgrp ...": comm may hold spaces and parentheses.
+  std::istringstream fields(stat_line.substr(stat_line.rfind(')') + 1));
+  std::string state;
+  long ppid = 0, pgrp = 0;
+  if (!(fields >> state >> ppid >> pgrp) || state == "Z" || state == "X") return std::nullopt;
+
+  ProcessInfo info;
+  info.leads_own_group = pgrp == pid;
+  std::ifstream cmdline(dir + "/cmdline", std::ios::binary);
+  for (std::string arg; std::getline(cmdline, arg, '\0');) info.command.push_back(arg);
+  return info;
+}
+
+void end_process_group(long pid) {
+  const auto gone_within = [pid](std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (inspect_process(pid)) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  };
+  kill(-static_cast<pid_t>(pid), SIGTERM);
+  if (!gone_within(std::chrono::seconds(3))) {
+    kill(-static_cast<pid_t>(pid), SIGKILL);
+    gone_within(std::chrono::seconds(2));
+  }
+  kill(-static_cast<pid_t>(pid), SIGKILL);  // workers that outlived their parent
+}
+
+namespace {
+
+class FlockedFile : public FileLock {
+ public:
+  explicit FlockedFile(int fd) : fd_(fd) {}
+  ~FlockedFile() override { close(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+LockAttempt try_lock_file(const fs::path& file) {
+  LockAttempt attempt;
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    attempt.error = std::strerror(errno);
+    return attempt;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    attempt.held_elsewhere = errno == EWOULDBLOCK;
+    if (!attempt.held_elsewhere) attempt.error = std::strerror(errno);
+    close(fd);
+    return attempt;
+  }
+  attempt.lock = std::make_unique<FlockedFile>(fd);
+  return attempt;
 }
 
 void restart_self(const fs::path& executable, char** argv) { execv(executable.c_str(), argv); }
