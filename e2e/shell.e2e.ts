@@ -92,3 +92,54 @@ test.describe('shell', () => {
     expect(await page.evaluate(() => [localStorage.getItem('access_token'), localStorage.getItem('boutique_id')])).toEqual([null, null]);
   });
 });
+
+/** Boxes of the title bar's visible pieces, each named by its visible text, else its tooltip. */
+async function titleBarBoxes(page: import('@playwright/test').Page) {
+  return page.locator('.kv-titlebar').evaluate((bar) => {
+    const pieces = bar.querySelectorAll<HTMLElement>(
+      ':scope > .kv-tb-btn, .kv-brand, .kv-boutique-badge, .kv-topnav-link, .kv-status-chip, .kv-search-btn, .kv-popup-anchor > button',
+    );
+    return [...pieces]
+      .filter((el) => el.offsetParent !== null)
+      .map((el) => {
+        const r = el.getBoundingClientRect();
+        const name = el.innerText.replace(/\s+/g, ' ').trim() || el.title || el.className;
+        return { name, left: r.left, right: r.right, top: r.top, bottom: r.bottom, height: r.height };
+      });
+  });
+}
+
+test.describe('menu détaché', () => {
+  for (const size of [
+    { width: 1340, height: 840 },
+    { width: 900, height: 600 },
+    { width: 1920, height: 1080 },
+  ]) {
+    test(`la barre de titre tient sur une ligne sans chevauchement en ${size.width}×${size.height}`, async ({ page }) => {
+      await page.setViewportSize(size);
+      await signInAsAdminInto(page, 'Korvel Centre');
+      await page.getByTitle('Détacher le menu latéral vers le haut').click();
+      await expect(page.locator('.kv-topnav-link')).toHaveCount(7);
+      await expect(page.locator('.kv-status-chip.kv-online')).toBeVisible();
+      await page.screenshot({ path: test.info().outputPath(`barre-${size.width}.png`), clip: { x: 0, y: 0, width: size.width, height: 60 } });
+      const boxes = await titleBarBoxes(page);
+      expect(boxes.length).toBeGreaterThanOrEqual(13);
+      for (const [i, a] of boxes.entries()) {
+        // Every piece on one line (the avatar makes the tallest, 42 px), inside the window, apart from every other.
+        expect(a.height, a.name).toBeLessThanOrEqual(44);
+        expect(a.right, a.name).toBeLessThanOrEqual(size.width);
+        for (const b of boxes.slice(i + 1)) {
+          const apart = a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top || b.bottom <= a.top;
+          expect(apart, `${a.name} / ${b.name}`).toBe(true);
+        }
+      }
+      if (size.width >= 1340) {
+        const search = page.locator('.kv-search-btn');
+        await expect(page.locator('.kv-status-chip.kv-online')).toHaveText('En ligne');
+        await expect(search.locator('kbd')).toBeVisible();
+        expect(await search.locator('kbd').evaluate((el) => el.getClientRects().length), 'Ctrl K sur une ligne').toBe(1);
+        expect((await search.locator('kbd').boundingBox())!.height).toBeLessThan(24);
+      }
+    });
+  }
+});
