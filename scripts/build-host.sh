@@ -10,9 +10,10 @@ mkdir -p "$build"
 exec 9> "$build/.build.lock"
 flock 9
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-fi
+# The test build: WebDriver may drive it (--automation), and it has no update address, so it
+# never looks for updates. Settings are passed at every run so an older cache follows them.
+cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_AUTOMATION=ON \
+  -DKORVEL_UPDATE_ENDPOINT= > /dev/null
 if ! nice cmake --build "$build" -- -j2 > "$build/build.log" 2>&1; then
   cat "$build/build.log"
   echo "Échec de la construction de l'hôte (journal : $build/build.log)" >&2

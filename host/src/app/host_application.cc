@@ -14,6 +14,7 @@
 #include "app/process/process_service.h"
 #include "app/update/update_service.h"
 #include "app/window/asset_scheme.h"
+#include "app/window/automation.h"
 #include "app/window/main_window.h"
 #include "app/window/window_commands.h"
 #include "lib/backend/backend_slot.h"
@@ -61,11 +62,17 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
     return 1;
   }
   const AppConfig& config = context.config;
+  const bool automation = automation_requested(argc, argv);
+  if (automation && !config.automation_build) {
+    std::fprintf(stderr, "Erreur : cette version n'accepte pas le mode automatisation (%s).\n",
+                 kAutomationFlag);
+    return 2;
+  }
   RunState state;
   BackendRegistry registry;
 
   DesktopBridge bridge(context.main_window_permissions, kAssetOrigin);
-  MainWindow window(context, bridge);
+  MainWindow window(context, bridge, automation);
   state.window = GTK_WIDGET(window.window());
   g_signal_connect(state.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      static_cast<RunState*>(data)->window = nullptr;

@@ -22,6 +22,7 @@ struct AppConfig {
   std::string update_pubkey;    // Base64 of the minisign public key file
   std::string update_platform;  // key of this build in the metadata's "platforms"
   bool test_overrides;          // honours KORVEL_TEST_* variables (fixture build only)
+  bool automation_build;        // may be driven by WebDriver when started with --automation
 };
 
 const AppConfig& app_config();

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/window/asset_scheme.h"
+#include "app/window/automation.h"
 #include "app/window/downloads.h"
 #include "platform/system.h"
 
@@ -111,7 +112,7 @@ WebKitWebContext* make_web_context(const AppConfig& config) {
 
 }  // namespace
 
-MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge) {
+MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge, bool automation) {
   const WindowConfig& wc = context.config.main_window;
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, wc.title.c_str());
@@ -129,9 +130,11 @@ MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge) {
   handle_downloads(web_context);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
-                                       "user-content-manager", content, nullptr));
+  view_ = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content,
+      "is-controlled-by-automation", static_cast<gboolean>(automation), nullptr));
   g_object_unref(content);
+  if (automation) allow_automation(web_context, view_, context.config);
   g_object_unref(web_context);
 
   WebKitSettings* settings = webkit_web_view_get_settings(view_);

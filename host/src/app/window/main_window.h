@@ -16,7 +16,8 @@ bool is_external_link(const std::string& uri);
 
 class MainWindow {
  public:
-  MainWindow(const AppContext& context, DesktopBridge& bridge);
+  // automation: the view may be driven by WebDriver sessions (builds that allow it only).
+  MainWindow(const AppContext& context, DesktopBridge& bridge, bool automation);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
