@@ -1,3 +1,4 @@
+import { paymentLabel } from '../../../sales/invoice/payment-label';
 import { OfflineRecord } from '../offline-db';
 import { pendingVenteAsHistoryRow } from '../pending-history';
 
@@ -18,7 +19,8 @@ export interface RefusedSale {
   refusee_le: string;
   client: string;
   telephone: string;
-  moyen_paiement: string;
+  /** How it was to be paid, as invoices say it. */
+  paiement: string;
   montant_total: number;
   remise: number;
   motif: string;
@@ -39,7 +41,7 @@ export function asRefusedSale(record: OfflineRecord): RefusedSale {
     refusee_le: String(record['refusee_le'] ?? ''),
     client: row['client_nom'],
     telephone: row['client']['telephone'],
-    moyen_paiement: row['moyen_paiement'],
+    paiement: paymentLabel(row['type_paiement'] === 'credit' ? 'credit' : row['moyen_paiement']),
     montant_total: row['montant_total'],
     remise: row['remise'],
     motif,
