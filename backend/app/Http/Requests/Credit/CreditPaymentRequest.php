@@ -3,6 +3,8 @@
 namespace App\Http\Requests\Credit;
 
 use App\Services\Credit\CreditRepayment;
+use App\Rules\Amount;
+use App\Rules\PositiveId;
 use Illuminate\Foundation\Http\FormRequest;
 use Illuminate\Validation\Rule;
 
@@ -17,8 +19,8 @@ class CreditPaymentRequest extends FormRequest
     public function rules(): array
     {
         return [
-            'vente_id' => ['required', 'integer', 'min:1'],
-            'montant' => ['required', 'numeric', 'gt:0', 'max:1000000000000'],
+            'vente_id' => ['required', new PositiveId()],
+            'montant' => ['required', Amount::positive()],
             'date_paiement' => ['nullable', 'date_format:Y-m-d'],
             'mode_paiement' => ['nullable', Rule::in(CreditRepayment::MODES)],
             'notes' => ['nullable', 'string', 'max:500'],

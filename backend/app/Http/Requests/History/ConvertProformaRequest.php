@@ -3,6 +3,7 @@
 namespace App\Http\Requests\History;
 
 use App\Services\Sales\ProformaConversion;
+use App\Rules\Amount;
 use Illuminate\Foundation\Http\FormRequest;
 use Illuminate\Validation\Rule;
 
@@ -19,9 +20,9 @@ class ConvertProformaRequest extends FormRequest
         return [
             'type_paiement' => ['nullable', 'in:contant,credit'],
             'moyen_paiement' => ['nullable', Rule::in(ProformaConversion::MOYENS)],
-            'montant_avance' => ['nullable', 'numeric', 'min:0', 'max:1000000000000'],
-            'montant_recu' => ['nullable', 'numeric', 'min:0', 'max:1000000000000'],
-            'monnaie_rendue' => ['nullable', 'numeric', 'min:0', 'max:1000000000000'],
+            'montant_avance' => ['nullable', new Amount()],
+            'montant_recu' => ['nullable', new Amount()],
+            'monnaie_rendue' => ['nullable', new Amount()],
         ];
     }
 }

@@ -2,6 +2,9 @@
 
 namespace App\Http\Requests\Stock;
 
+use App\Rules\Amount;
+use App\Rules\PositiveId;
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 
 /** Goods received: units per product, with the prices read from the stock. */
@@ -17,11 +20,11 @@ class ReapproRequest extends FormRequest
         return [
             'produits' => ['required', 'array', 'min:1', 'max:5000'],
             'produits.*' => ['array'],
-            'produits.*.produit_id' => ['required', 'integer', 'min:1'],
+            'produits.*.produit_id' => ['required', new PositiveId()],
             'produits.*.produit' => ['nullable', 'string', 'max:255'],
-            'produits.*.quantite' => ['required', 'numeric', 'gt:0', 'max:1000000000', 'regex:/^\d+(\.\d{1,3})?$/'],
-            'produits.*.prix_achat' => ['nullable', 'numeric', 'min:0', 'max:1000000000000'],
-            'produits.*.prix_vente' => ['nullable', 'numeric', 'min:0', 'max:1000000000000'],
+            'produits.*.quantite' => ['required', Quantity::sold()],
+            'produits.*.prix_achat' => ['nullable', new Amount()],
+            'produits.*.prix_vente' => ['nullable', new Amount()],
         ];
     }
 }

@@ -2,6 +2,8 @@
 
 namespace App\Http\Requests\Stock;
 
+use App\Rules\PositiveId;
+use App\Rules\Quantity;
 use Illuminate\Foundation\Http\FormRequest;
 
 /** A transfer to another boutique of the network. */
@@ -15,12 +17,12 @@ class TransfertRequest extends FormRequest
     public function rules(): array
     {
         return [
-            'boutique_dest_id' => ['required', 'integer', 'min:1'],
+            'boutique_dest_id' => ['required', new PositiveId()],
             'note' => ['nullable', 'string', 'max:1000'],
             'articles' => ['required', 'array', 'min:1', 'max:1000'],
             'articles.*' => ['array'],
-            'articles.*.produit_id' => ['required', 'integer', 'min:1'],
-            'articles.*.quantite' => ['required', 'numeric', 'gt:0', 'max:1000000000', 'regex:/^\d+(\.\d{1,3})?$/'],
+            'articles.*.produit_id' => ['required', new PositiveId()],
+            'articles.*.quantite' => ['required', Quantity::sold()],
         ];
     }
 }
