@@ -144,6 +144,7 @@ class DemoSeeder extends Seeder
             }
             $this->sales($boutiques['default'], User::query()->where('email', 'vendeur@korvel.demo')->first());
             $this->call(PeopleDemoSeeder::class);
+            $this->call(AfterSaleDemoSeeder::class);
             $this->call(CashDemoSeeder::class);
         });
     }

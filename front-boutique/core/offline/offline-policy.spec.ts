@@ -18,7 +18,6 @@ const EXPECTED: Partial<Record<string, Partial<Rules>>> = {
   PRODUITS: { read: 'products', byId: 'product', write: 'queued-product' },
   CATEGORIES: { read: 'categories', write: 'queued-category' },
   VENTES: { write: 'queued-sale' },
-  REAPPROVISIONNEMENT: { read: 'products' },
   VENTEHISTORIQUE: { read: 'history' },
   CLIENT: { read: 'customers' },
   LOGIN: { session: false },

@@ -21,7 +21,6 @@ export type WritePolicy = 'queued-sale' | 'queued-product' | 'queued-category' |
 
 const LIST_READS: ReadonlyArray<readonly [suffix: string, policy: ReadPolicy]> = [
   ['/produits', 'products'],
-  ['/reappro', 'products'],
   ['/stock', 'products'],
   ['/categories', 'categories'],
   ['/clients', 'customers'],

@@ -9,9 +9,9 @@ import { ProductService } from '../products/product.service';
 import { Partner, Transfer } from './transfer.model';
 
 /**
- * Replenishment and transfers. None of them is queued offline. The replenishment list is read
- * straight from the backend: answered through the offline store it would replace the till's
- * cached catalogue by this list.
+ * Replenishment and transfers; none of the writes is queued offline. The replenishment list is
+ * kept as its own last reply, never as the offline product list: that list is the till's whole
+ * catalogue and this one would replace it.
  */
 @Injectable({ providedIn: 'root' })
 export class StockService {
@@ -20,7 +20,7 @@ export class StockService {
   private readonly products = inject(ProductService);
 
   reapproList(): Observable<Produit[]> {
-    return this.http.get(EndpointCatalogue.REAPPROVISIONNEMENT, { headers: this.data.getHeaders() }).pipe(map((r) => listOf<Produit>(r)));
+    return this.data.getAll(EndpointCatalogue.REAPPROVISIONNEMENT).pipe(map((r) => listOf<Produit>(r)));
   }
 
   replenish(body: unknown): Observable<{ message?: string }> {

@@ -7,8 +7,8 @@ use App\Models\PaiementCredit;
 use App\Models\User;
 use App\Models\Vente;
 use App\Services\Pdf\FrenchFormat;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -22,7 +22,7 @@ class CreditRepayment
     /** @param array $data a validated payment request */
     public function record(Vente $vente, array $data, User $user): PaiementCredit
     {
-        return DB::transaction(function () use ($vente, $data, $user) {
+        return WriteTransaction::run(function () use ($vente, $data, $user) {
             $vente = Vente::query()->lockForUpdate()->findOrFail($vente->id);
             $montant = round((float) $data['montant'], 2);
             if ($vente->is_proforma || $vente->statut === Vente::STATUT_ANNULEE || $vente->type_paiement !== 'credit') {

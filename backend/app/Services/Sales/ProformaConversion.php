@@ -9,8 +9,8 @@ use App\Models\Vente;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -31,7 +31,7 @@ class ProformaConversion
     /** @param array $data a validated conversion request */
     public function convert(Vente $proforma, array $data, User $user): Vente
     {
-        return DB::transaction(function () use ($proforma, $data, $user) {
+        return WriteTransaction::run(function () use ($proforma, $data, $user) {
             $vente = Vente::query()->lockForUpdate()->with('detailVentes.produit')->findOrFail($proforma->id);
             if (!$vente->is_proforma) {
                 $this->refuse('id', 'Cette pro-forma a déjà été convertie en vente.');

@@ -8,8 +8,8 @@ use App\Models\Vente;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 
 /**
  * Cancels a whole sale once: every unit still sold goes back to stock, the
@@ -24,7 +24,7 @@ class SaleCancellation
 
     public function cancel(Vente $vente, User $user): Vente
     {
-        return DB::transaction(function () use ($vente, $user) {
+        return WriteTransaction::run(function () use ($vente, $user) {
             $vente = Vente::query()->lockForUpdate()->with('detailVentes.produit')->findOrFail($vente->id);
             SaleRules::refuseUnlessEffective($vente, 'une annulation');
             $date = Carbon::now();

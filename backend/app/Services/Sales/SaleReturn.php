@@ -10,8 +10,8 @@ use App\Models\Vente;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -31,7 +31,7 @@ class SaleReturn
     /** @param array $data a validated return request */
     public function apply(Vente $vente, array $data, User $user): Vente
     {
-        return DB::transaction(function () use ($vente, $data, $user) {
+        return WriteTransaction::run(function () use ($vente, $data, $user) {
             $vente = Vente::query()->lockForUpdate()->with('detailVentes.produit')->findOrFail($vente->id);
             SaleRules::refuseUnlessEffective($vente, 'un retour');
             $lignes = $vente->detailVentes->sortBy('id')->values();

@@ -5,7 +5,7 @@ namespace App\Services\Stock;
 use App\Models\Boutique;
 use App\Models\User;
 use App\Services\Catalogue\ProduitCatalogue;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * Goods received: each product's stock rises by the units received, all
@@ -35,7 +35,7 @@ class Replenishment
         }
         $mayPrice = $user->hasPermission('can_change_prices');
 
-        DB::transaction(function () use ($boutique, $merged, $user, $mayPrice) {
+        WriteTransaction::run(function () use ($boutique, $merged, $user, $mayPrice) {
             foreach ($merged as $id => $line) {
                 $produit = $this->catalogue->find($boutique, $id);
                 if ($mayPrice) {

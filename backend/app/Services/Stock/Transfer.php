@@ -7,8 +7,8 @@ use App\Models\Evenement;
 use App\Models\Transfert;
 use App\Models\User;
 use App\Services\Catalogue\ProduitCatalogue;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -44,7 +44,7 @@ class Transfer
             $quantities[$id]['quantite'] += (float) $article['quantite'];
         }
 
-        return DB::transaction(function () use ($source, $destination, $data, $user, $quantities) {
+        return WriteTransaction::run(function () use ($source, $destination, $data, $user, $quantities) {
             $date = Carbon::now();
             $note = trim((string) ($data['note'] ?? ''));
             $transfert = Transfert::query()->create([
