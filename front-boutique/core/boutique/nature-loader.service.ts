@@ -4,7 +4,7 @@ import { Injectable, inject } from '@angular/core';
 import { Observable, firstValueFrom, from } from 'rxjs';
 import { cloudApiUrl } from '../api/api-url';
 import { ENVIRONMENT } from '../api/environment.token';
-import { StorageKeys, readJson, storedBoutiqueId } from '../storage/storage-keys';
+import { StorageKeys, readJson, storedBoutiqueId, writeCache } from '../storage/storage-keys';
 import { Boutique, Nature, defaultNature } from './boutique.model';
 import { CurrentBoutiqueStore } from './current-boutique.store';
 import { applyColourTheme, clearColourTheme } from './colour-theme';
@@ -77,7 +77,7 @@ export class NatureLoaderService {
         footer_recu: reply.footer_recu,
         nature,
       };
-      localStorage.setItem(StorageKeys.boutiqueCachePrefix + id, JSON.stringify(record));
+      writeCache(StorageKeys.boutiqueCachePrefix + id, record);
       if (this.stillWanted(id, generation)) this.makeCurrent(record, nature);
       return nature;
     } catch (error) {

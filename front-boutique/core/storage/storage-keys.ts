@@ -35,3 +35,13 @@ export function readJson<T>(key: string): T | null {
     return null;
   }
 }
+
+/** Keeps a copy for offline use; a full storage skips the copy instead of failing the screen that reads the reply. */
+export function writeCache(key: string, value: unknown): boolean {
+  try {
+    localStorage.setItem(key, JSON.stringify(value));
+    return true;
+  } catch {
+    return false;
+  }
+}

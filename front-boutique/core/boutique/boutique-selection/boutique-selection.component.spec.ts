@@ -51,6 +51,18 @@ describe('BoutiqueSelectionComponent', () => {
     expect(router.navigateByUrl).toHaveBeenCalledWith('/accueil');
   });
 
+  it('still lists the boutiques when the storage is too full to cache them (large logos)', () => {
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key: string, value: string) {
+      if (key.startsWith('kv_boutique')) throw new DOMException('quota', 'QuotaExceededError');
+      setItem.call(this, key, value);
+    });
+    reply = () => of([{ id: 1, nom: 'Korvel Centre', logo: 'data:image/png;base64,AAAA' }, { id: 2, nom: 'Korvel Mode' }]);
+    const page = render();
+    expect(page.textContent).toContain('Korvel Centre');
+    expect(page.textContent).toContain('Korvel Mode');
+  });
+
   it('lists the cached boutiques when the backend fails, without choosing for the user', () => {
     localStorage.setItem('kv_boutiques_list_cache', JSON.stringify([{ id: 1, nom: 'Korvel Centre' }]));
     reply = () => throwError(() => new Error('down'));

@@ -5,7 +5,7 @@ import { DataService } from '../../api/data.service';
 import { EndpointCatalogue } from '../../api/endpoint-catalogue';
 import { AuthService } from '../../auth/auth.service';
 import { BusyOverlayService } from '../../feedback/busy-overlay.service';
-import { StorageKeys, readJson } from '../../storage/storage-keys';
+import { StorageKeys, readJson, writeCache } from '../../storage/storage-keys';
 import { Boutique } from '../boutique.model';
 import { NatureLoaderService } from '../nature-loader.service';
 
@@ -45,10 +45,10 @@ export class BoutiqueSelectionComponent implements OnInit {
         next: (reply) => {
           const list = Array.isArray(reply) ? reply : Array.isArray(reply?.data) ? reply.data : [];
           if (list.length) {
-            localStorage.setItem(StorageKeys.boutiquesListCache, JSON.stringify(list));
+            writeCache(StorageKeys.boutiquesListCache, list);
             for (const b of list) {
               if (b.id !== undefined && b.id !== null) {
-                localStorage.setItem(StorageKeys.boutiqueCachePrefix + b.id, JSON.stringify(b));
+                writeCache(StorageKeys.boutiqueCachePrefix + b.id, b);
               }
             }
           }
