@@ -1,5 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
+import { API, produitByReference, sessionHeaders } from '../support/api';
 import { ACCOUNTS, signIn } from '../support/session';
 import { scanBarcode } from '../support/scanner';
 
@@ -40,6 +41,50 @@ test.describe('catalogue', () => {
     await page.goto('/index.html#/produits/list');
     await page.getByPlaceholder('Rechercher un produit...').fill('thé vert');
     await expect(page.locator('tbody tr', { hasText: 'Thé vert 100g' })).toContainText('11 Unités');
+  });
+
+  test("modifier un article ne touche pas au stock : une vente faite pendant l'édition reste décomptée", async ({ page, request }) => {
+    await signIn(page, ACCOUNTS.gestionnaire);
+    await expect(page.locator('.kv-titlebar')).toBeVisible();
+    const headers = await sessionHeaders(page);
+    const produit = await produitByReference(request, headers, 'HUI-1L');
+    const before = Number(produit['stock']['quantite']);
+
+    await page.goto(`/index.html#/produits/new/${produit['id']}`);
+    await expect(page.getByTestId('stock-actuel')).toHaveValue(String(before));
+    await expect(page.getByTestId('stock-actuel')).not.toBeEditable();
+    await expect(page.getByText('Quantité Initiale')).toHaveCount(0);
+
+    // Meanwhile the counter sells one.
+    const sale = await request.post(`${API}/ventes`, {
+      headers,
+      data: {
+        produits: [{ produits: { id: produit['id'] }, quantite: 1, prix: 1500, prix_vendu: 1500, montant: 1500, remise_unitaire: 0, surplus_unitaire: 0 }],
+        montant_total: 1500, remise: 0, surplus: 0, date: new Date().toISOString().slice(0, 19).replace('T', ' '),
+        client_nom: 'ANONYME', type_paiement: 'contant', moyen_paiement: 'especes', montant_recu: 1500, monnaie_rendue: 0, montant_avance: 0, is_proforma: false,
+      },
+    });
+    expect(sale.ok(), await sale.text()).toBeTruthy();
+
+    await page.getByLabel('Nom du produit').fill("Huile d'arachide 1L (bidon)");
+    await page.getByRole('button', { name: 'Mettre à jour Article' }).click();
+    await expect(page).toHaveURL(/#\/produits\/list$/);
+    const after = await produitByReference(request, headers, 'HUI-1L');
+    expect([after['nom'], Number(after['stock']['quantite'])]).toEqual(["Huile d'arachide 1L (bidon)", before - 1]);
+  });
+
+  test('un vendeur ouvre le catalogue sans message d\'erreur : la valorisation du stock ne lui est pas demandée', async ({ page }) => {
+    const valuation: string[] = [];
+    page.on('request', (r) => {
+      if (r.url().startsWith(`${API}/stocks/valuation`)) valuation.push(r.url());
+    });
+    await signIn(page, ACCOUNTS.vendeur);
+    await expect(page.locator('.kv-titlebar')).toBeVisible();
+    await page.goto('/index.html#/produits/list');
+    await expect(page.locator('tbody tr').first()).toBeVisible();
+    await page.waitForLoadState('networkidle');
+    expect(valuation).toEqual([]);
+    await expect(page.locator('.toast-error')).toHaveCount(0);
   });
 
   test('un fichier CSV mal formé est refusé avant tout envoi, le modèle est conforme', async ({ page }) => {

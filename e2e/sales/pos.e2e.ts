@@ -126,6 +126,44 @@ test.describe('point de vente', () => {
     expect(await stockOf(request, headers, 'SAV-MAR')).toBe(before - 1);
   });
 
+  test('une vente à crédit plafonne la remise de ligne, garde le champ corrigé et reçoit l\'acompte', async ({ page, request }) => {
+    await openPointOfSale(page);
+    await row(page, 'Sucre en poudre 1kg').click();
+    await row(page, 'Savon de Marseille').click();
+    await page.keyboard.press('F3');
+    const sugar = page.locator('.kv-line', { hasText: 'Sucre en poudre 1kg' });
+    const discount = sugar.locator('.kv-line-controls label', { hasText: 'Remise' }).locator('input');
+    await discount.fill('5000');
+    await discount.press('Tab');
+    // The discount cannot exceed the line: the field shows what the till kept.
+    await expect(discount).toHaveValue('750');
+    await expect(page.getByTestId('net-total')).toHaveText('400 FCFA');
+
+    // A paid method's amount received must not follow the sale onto credit.
+    await page.locator('.kv-pay-btn', { hasText: 'Espèces' }).click();
+    await page.locator('.kv-presets button', { hasText: '10,000' }).click();
+    await page.locator('.kv-pay-btn', { hasText: 'À Crédit' }).click();
+    await page.getByLabel('Acompte / Avance Immédiate').fill('100');
+    const posted = page.waitForResponse((r) => r.url() === `${API}/ventes` && r.request().method() === 'POST');
+    await page.getByRole('button', { name: /Valider la Transaction/ }).click();
+    const reply = await posted;
+    const body = reply.request().postDataJSON();
+    expect(body.produits.map((l: { remise_unitaire: number }) => l.remise_unitaire)).toEqual([750, 0]);
+    expect([body.remise, body.montant_total, body.montant_recu, body.montant_avance]).toEqual([750, 400, 100, 100]);
+    const venteId = (await reply.json()).venteID as number;
+
+    const headers = await sessionHeaders(page);
+    const [invoice] = await (await request.get(`${API}/facture/${venteId}`, { headers })).json();
+    expect([invoice.montant_remis, invoice.montant_total, invoice.montant_recu, invoice.montant_restant]).toEqual([750, 400, 100, 300]);
+
+    await page.goto(`/index.html#/clients/facture/${venteId}`);
+    await page.getByRole('button', { name: 'Ticket Caisse (80mm)' }).click();
+    const ticket = page.getByTestId('invoice-ticket');
+    await expect(ticket).toContainText('Montant Reçu :100 FCFA');
+    await expect(ticket).toContainText('Solde Dû (Crédit) :300 FCFA');
+    await expect(ticket).toContainText(`FAC-${invoice.dateFacture.slice(0, 4)}-${String(venteId).padStart(5, '0')}`);
+  });
+
   test('un vendeur ouvre aussi la facture de sa vente', async ({ page }) => {
     await openPointOfSale(page, ACCOUNTS.vendeur);
     await row(page, 'Sucre en poudre 1kg').click();
