@@ -135,7 +135,10 @@ test('les ventes hors-ligne sont comptées et synchronisées par boutique : à l
   // Left by an earlier session on this machine: one sale in the Centre, two in Mode.
   await page.goto('/index.html#/login');
   const inCentre = await queueSale(page, centre.id, await oneUnitSale(request, centre.headers));
-  const inMode = [await queueSale(page, mode.id, await oneUnitSale(request, mode.headers)), await queueSale(page, mode.id, await oneUnitSale(request, mode.headers))];
+  const inMode = [
+    await queueSale(page, mode.id, await oneUnitSale(request, mode.headers)),
+    await queueSale(page, mode.id, await oneUnitSale(request, mode.headers)),
+  ];
 
   await signIn(page, ACCOUNTS.admin);
   await expect(page).toHaveURL(/#\/admin\/select-boutique$/);

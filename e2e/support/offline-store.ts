@@ -36,7 +36,9 @@ export function refusedSales(page: Page): Promise<Row[]> {
 export async function queueSale(page: Page, boutiqueId: number, sale: Row): Promise<string> {
   const offlineId = `off_${Date.now()}_${Math.random().toString(36).slice(2, 8)}`;
   await expect
-    .poll(() => page.evaluate(async () => (await indexedDB.databases()).some((d) => d.name === 'korvel_pos_offline' && (d.version ?? 0) >= 3)))
+    .poll(() =>
+      page.evaluate(async () => (await indexedDB.databases()).some((d) => d.name === 'korvel_pos_offline' && (d.version ?? 0) >= 3)),
+    )
     .toBe(true);
   await page.evaluate(
     (entry) =>

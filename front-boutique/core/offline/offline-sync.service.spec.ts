@@ -121,14 +121,33 @@ describe('OfflineSyncService.syncNow', () => {
   });
 
   it.each([
-    ['the settled reply', (a: string, b: string, c: string) => ({
-      synced: [{ index: 0, offline_id: a, statut: 'enregistree' }, { index: 1, offline_id: b, statut: 'deja_enregistree' }],
-      errors: [{ index: 2, offline_id: c, statut: 'refusee', message: 'Stock insuffisant pour Savon.', errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] } }],
-    })],
-    ['an older reply', (a: string, b: string, c: string) => ({
-      synced: [{ offline_id: a }, { offline_id: b }],
-      errors: [{ offline_id: c, message: 'Stock insuffisant pour Savon.', errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] } }],
-    })],
+    [
+      'the settled reply',
+      (a: string, b: string, c: string) => ({
+        synced: [
+          { index: 0, offline_id: a, statut: 'enregistree' },
+          { index: 1, offline_id: b, statut: 'deja_enregistree' },
+        ],
+        errors: [
+          {
+            index: 2,
+            offline_id: c,
+            statut: 'refusee',
+            message: 'Stock insuffisant pour Savon.',
+            errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] },
+          },
+        ],
+      }),
+    ],
+    [
+      'an older reply',
+      (a: string, b: string, c: string) => ({
+        synced: [{ offline_id: a }, { offline_id: b }],
+        errors: [
+          { offline_id: c, message: 'Stock insuffisant pour Savon.', errors: { 'produits.0.quantite': ['Stock insuffisant pour Savon.'] } },
+        ],
+      }),
+    ],
   ])('moves a refused sale out of the queue to the refused sales with its reason, and records the others (%s)', async (_, reply) => {
     for (const quantite of [1, 2, 3]) await storage.queueOfflineVente({ produits: [{ id: 5, quantite }], montant_total: 500 * quantite });
     const done = sync.syncNow(true);

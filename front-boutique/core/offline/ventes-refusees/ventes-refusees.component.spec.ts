@@ -14,7 +14,10 @@ const sync = { refreshPendingCount: vi.fn(async () => 0) };
 async function refuse(storage: OfflineStorageService, boutique: string, vente: Record<string, unknown>, motif: string): Promise<string> {
   localStorage.setItem('boutique_id', boutique);
   const id = await storage.queueOfflineVente(vente);
-  await storage.refuseVentes([{ offline_id: id, motif, erreurs: { 'produits.0.quantite': [motif, 'Quantité au-delà du stock.'] } }], Number(boutique));
+  await storage.refuseVentes(
+    [{ offline_id: id, motif, erreurs: { 'produits.0.quantite': [motif, 'Quantité au-delà du stock.'] } }],
+    Number(boutique),
+  );
   return id;
 }
 
