@@ -4,12 +4,15 @@ namespace App\Exceptions;
 
 use Illuminate\Auth\Access\AuthorizationException;
 use Illuminate\Auth\AuthenticationException;
+use Illuminate\Database\DetectsConcurrencyErrors;
 use Illuminate\Database\Eloquent\ModelNotFoundException;
+use Illuminate\Database\QueryException;
 use Illuminate\Foundation\Exceptions\Handler as ExceptionHandler;
 use Illuminate\Http\Exceptions\HttpResponseException;
 use Illuminate\Http\Exceptions\ThrottleRequestsException;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Validation\ValidationException;
+use PDOException;
 use Symfony\Component\HttpKernel\Exception\HttpExceptionInterface;
 use Symfony\Component\HttpKernel\Exception\MethodNotAllowedHttpException;
 use Symfony\Component\HttpKernel\Exception\NotFoundHttpException;
@@ -21,6 +24,8 @@ use Throwable;
  */
 class Handler extends ExceptionHandler
 {
+    use DetectsConcurrencyErrors;
+
     protected $dontFlash = ['password', 'password_confirmation'];
 
     public function render($request, Throwable $e)
@@ -68,6 +73,13 @@ class Handler extends ExceptionHandler
         }
         if ($e instanceof MethodNotAllowedHttpException) {
             return [405, 'Méthode non autorisée pour cette adresse.', 'Méthode non autorisée pour cette adresse.'];
+        }
+        // A transaction's BEGIN fails with the driver's own exception, a statement with a QueryException.
+        if (($e instanceof QueryException || $e instanceof PDOException) && $this->causedByConcurrencyError($e)) {
+            // Another writer held the database past the busy timeout: nothing was written, try again.
+            $text = 'La base de données est occupée. Veuillez réessayer dans un instant.';
+
+            return [503, $text, $text];
         }
         if ($e instanceof ThrottleRequestsException) {
             return [429, 'Trop de tentatives. Veuillez patienter avant de réessayer.', 'Trop de tentatives. Veuillez patienter avant de réessayer.'];

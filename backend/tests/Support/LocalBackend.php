@@ -23,12 +23,13 @@ final class LocalBackend
 
     private ?Process $server = null;
 
-    public function __construct(int $workers, string $ownerEmail, string $ownerPassword)
+    /** @param array<string, string> $settings extra environment of the server (e.g. DB_BUSY_TIMEOUT) */
+    public function __construct(int $workers, string $ownerEmail, string $ownerPassword, array $settings = [])
     {
         $this->data = sys_get_temp_dir().'/korvel-backend-'.uniqid();
         mkdir($this->data);
         $backend = dirname(__DIR__, 2);
-        $env = $this->environment() + ['KORVEL_OWNER_EMAIL' => $ownerEmail, 'KORVEL_OWNER_PASSWORD' => $ownerPassword];
+        $env = $settings + $this->environment() + ['KORVEL_OWNER_EMAIL' => $ownerEmail, 'KORVEL_OWNER_PASSWORD' => $ownerPassword];
         try {
             $init = (new Process([PHP_BINARY, 'artisan', 'korvel:init-standalone'], $backend, $env))->mustRun();
             $this->initOutput = $init->getOutput();

@@ -28,18 +28,8 @@ class ParallelSalesTest extends TestCase
 
     public function test_25_parallel_sales_of_one_unit_on_a_stock_of_10_record_exactly_10(): void
     {
-        $login = $this->backend->send('POST', 'login', ['email' => 'gerant@parallele.test', 'password' => 'motdepasse-parallele']);
-        $this->assertSame(200, $login['status']);
-        $auth = ['Authorization: Bearer '.$login['body']['access_token']];
-        $boutiqueId = $this->backend->send('GET', 'boutiques', [], $auth)['body'][0]['id'];
-        $headers = array_merge($auth, ["X-Boutique-Id: $boutiqueId"]);
-        $created = $this->backend->send('POST', 'produits', ['nom' => 'Pagne wax', 'prix_vente' => 5000, 'prix_achat' => 3000, 'quantite' => 10], $headers);
-        $this->assertSame(201, $created['status']);
-        $produitId = $created['body']['produit']['id'];
-
-        $sale = ['produits' => [['produits' => ['id' => $produitId], 'prix' => 5000, 'quantite' => 1]], 'type_paiement' => 'contant',
-            'moyen_paiement' => 'especes', 'montant_recu' => 5000];
-        $replies = $this->backend->sendAll(array_fill(0, 25, ['POST', 'ventes', $sale, $headers]));
+        [$headers, $produitId] = $this->signInWithProduct();
+        $replies = $this->backend->sendAll(array_fill(0, 25, ['POST', 'ventes', $this->sale($produitId), $headers]));
 
         $statuses = array_count_values(array_column($replies, 'status'));
         ksort($statuses);
@@ -57,5 +47,42 @@ class ParallelSalesTest extends TestCase
         $this->assertEquals([11, 0], array_map('floatval', $db->query(
             "SELECT COUNT(*), SUM(quantite) FROM mouvements_stock WHERE produit_id = $produitId"
         )->fetch(\PDO::FETCH_NUM)));
+    }
+
+    public function test_a_writer_kept_waiting_past_the_busy_timeout_gets_a_french_503_and_nothing_is_written(): void
+    {
+        $this->backend->stop();
+        $this->backend = new LocalBackend(2, 'gerant@parallele.test', 'motdepasse-parallele', ['DB_BUSY_TIMEOUT' => '200']);
+        [$headers, $produitId] = $this->signInWithProduct();
+        $other = $this->backend->database();
+        $other->exec('BEGIN IMMEDIATE');
+
+        $reply = $this->backend->send('POST', 'ventes', $this->sale($produitId), $headers);
+        $other->exec('ROLLBACK');
+
+        $this->assertSame(503, $reply['status']);
+        $this->assertSame('La base de données est occupée. Veuillez réessayer dans un instant.', $reply['body']['message']);
+        $this->assertEquals(0, $other->query('SELECT COUNT(*) FROM ventes')->fetchColumn());
+        $this->assertSame(201, $this->backend->send('POST', 'ventes', $this->sale($produitId), $headers)['status']);
+    }
+
+    /** @return array{list<string>, int} the owner's headers in the first boutique, and a product with 10 in stock */
+    private function signInWithProduct(): array
+    {
+        $login = $this->backend->send('POST', 'login', ['email' => 'gerant@parallele.test', 'password' => 'motdepasse-parallele']);
+        $this->assertSame(200, $login['status']);
+        $auth = ['Authorization: Bearer '.$login['body']['access_token']];
+        $boutiqueId = $this->backend->send('GET', 'boutiques', [], $auth)['body'][0]['id'];
+        $headers = array_merge($auth, ["X-Boutique-Id: $boutiqueId"]);
+        $created = $this->backend->send('POST', 'produits', ['nom' => 'Pagne wax', 'prix_vente' => 5000, 'prix_achat' => 3000, 'quantite' => 10], $headers);
+        $this->assertSame(201, $created['status']);
+
+        return [$headers, $created['body']['produit']['id']];
+    }
+
+    private function sale(int $produitId): array
+    {
+        return ['produits' => [['produits' => ['id' => $produitId], 'prix' => 5000, 'quantite' => 1]], 'type_paiement' => 'contant',
+            'moyen_paiement' => 'especes', 'montant_recu' => 5000];
     }
 }
