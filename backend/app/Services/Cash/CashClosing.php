@@ -9,7 +9,7 @@ use App\Models\User;
 use App\Services\Reports\DailyReports;
 use Illuminate\Database\QueryException;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * Closes a day's cash register once: the flows, the expected cash, the counted
@@ -27,7 +27,7 @@ class CashClosing
     {
         $date = $data['date'];
         try {
-            return DB::transaction(function () use ($boutique, $user, $data, $date) {
+            return WriteTransaction::run(function () use ($boutique, $user, $data, $date) {
                 if (ClotureCaisse::query()->ofBoutique($boutique)->whereDate('date', $date)->exists()) {
                     $this->refuseSecond($date);
                 }

@@ -3,7 +3,7 @@
 namespace App\Services\Dashboard;
 
 use App\Models\AnneeVente;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * The fiscal years of an owner's network. At most one is active: activating a
@@ -24,7 +24,7 @@ class FiscalYears
 
     public function create(int $ownerId, int $annee, bool $active): AnneeVente
     {
-        return DB::transaction(function () use ($ownerId, $annee, $active) {
+        return WriteTransaction::run(function () use ($ownerId, $annee, $active) {
             abort_if(AnneeVente::query()->ofNetwork($ownerId)->where('annee', $annee)->exists(), 409,
                 "L'exercice $annee existe déjà.");
             if ($active) {
@@ -37,7 +37,7 @@ class FiscalYears
 
     public function toggle(int $ownerId, int $id): AnneeVente
     {
-        return DB::transaction(function () use ($ownerId, $id) {
+        return WriteTransaction::run(function () use ($ownerId, $id) {
             $year = AnneeVente::query()->ofNetwork($ownerId)->findOrFail($id);
             if (!$year->is_active) {
                 $this->closeActive($ownerId);

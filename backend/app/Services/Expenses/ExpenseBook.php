@@ -7,7 +7,7 @@ use App\Models\Depense;
 use App\Models\User;
 use App\Services\Cash\CashClosing;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * Records the boutique's expenses. A closed day's cash figures are frozen, so
@@ -17,7 +17,7 @@ class ExpenseBook
 {
     public function create(Boutique $boutique, User $user, array $data): Depense
     {
-        return DB::transaction(function () use ($boutique, $user, $data) {
+        return WriteTransaction::run(function () use ($boutique, $user, $data) {
             $this->refuseClosedDay($boutique, $data['date']);
 
             return Depense::query()->create($data + ['boutique_id' => $boutique->id, 'user_id' => $user->id]);
@@ -26,7 +26,7 @@ class ExpenseBook
 
     public function update(Depense $depense, array $data): Depense
     {
-        return DB::transaction(function () use ($depense, $data) {
+        return WriteTransaction::run(function () use ($depense, $data) {
             $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
             $this->refuseClosedDay($depense->boutique_id, $data['date']);
             $depense->update($data);
@@ -37,7 +37,7 @@ class ExpenseBook
 
     public function delete(Depense $depense): void
     {
-        DB::transaction(function () use ($depense) {
+        WriteTransaction::run(function () use ($depense) {
             $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
             $depense->delete();
         });

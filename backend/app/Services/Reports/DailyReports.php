@@ -5,7 +5,7 @@ namespace App\Services\Reports;
 use App\Models\Boutique;
 use App\Models\RapportJournalier;
 use App\Services\Cash\DayFigures;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * Builds the daily report of a boutique: one per day, recomputed on request
@@ -19,7 +19,7 @@ class DailyReports
 
     public function generate(Boutique $boutique, string $date): RapportJournalier
     {
-        return DB::transaction(function () use ($boutique, $date) {
+        return WriteTransaction::run(function () use ($boutique, $date) {
             $report = $this->find($boutique, $date);
 
             return $report?->isClosed() ? $report : $this->record($boutique, $date, $this->figures->of($boutique, $date));
