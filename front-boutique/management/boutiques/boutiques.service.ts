@@ -16,7 +16,7 @@ export interface NetworkRow {
 }
 
 export interface BoutiqueOpening {
-  boutique: Omit<BoutiqueForm, 'indicatif_pays'>;
+  boutique: BoutiqueForm;
   manager: { name: string; email: string; password: string; telephone: string };
 }
 

@@ -8,7 +8,8 @@ namespace App\Services\Credit;
  */
 class PhoneNumber
 {
-    public function international(?string $telephone): ?string
+    /** @param string|null $countryCode the boutique's code; the setting's when none */
+    public function international(?string $telephone, ?string $countryCode = null): ?string
     {
         $raw = trim((string) $telephone);
         $digits = preg_replace('/\D+/', '', $raw);
@@ -21,7 +22,7 @@ class PhoneNumber
         if (str_starts_with($digits, '00')) {
             return substr($digits, 2);
         }
-        $code = (string) config('korvel.phone_country_code', '223');
+        $code = $countryCode ?: (string) config('korvel.phone_country_code', '223');
 
         return strlen($digits) <= 10 ? $code.$digits : $digits;
     }

@@ -72,9 +72,8 @@ export class ShopManagerCreateComponent implements OnInit {
 
   protected submit(): void {
     if (!this.valid) return;
-    const { indicatif_pays: _code, ...boutique } = this.boutique;
     const body = {
-      boutique: { ...boutique, nature_id: Number(boutique.nature_id), email: this.manager.email },
+      boutique: { ...this.boutique, nature_id: Number(this.boutique.nature_id), email: this.manager.email },
       manager: { name: this.manager.name, email: this.manager.email, password: this.manager.password, telephone: this.boutique.telephone },
     };
     this.saving.set(true);

@@ -1,4 +1,4 @@
-import { ChangeDetectionStrategy, Component, inject, input, output, signal } from '@angular/core';
+import { ChangeDetectionStrategy, Component, OnInit, inject, input, output, signal } from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { ApiError } from '../../../core/api/api-error';
@@ -13,7 +13,7 @@ import { CustomersService } from '../customers.service';
   templateUrl: './client-form.component.html',
   styleUrl: './client-form.component.scss',
 })
-export class ClientFormComponent {
+export class ClientFormComponent implements OnInit {
   private readonly customers = inject(CustomersService);
   private readonly toastr = inject(ToastrService);
 
