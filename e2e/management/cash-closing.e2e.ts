@@ -6,7 +6,10 @@ import { ACCOUNTS, signIn } from '../support/session';
 const day = new Date(Date.now() - 2 * 86_400_000).toISOString().slice(0, 10);
 
 test.describe('clôture de caisse', () => {
-  test('espèces attendues = fond + vente + recouvrement − dépense, Z à écart nul, journée figée, seconde clôture refusée', async ({ page, request }) => {
+  test('espèces attendues = fond + vente + recouvrement − dépense, Z à écart nul, journée figée, seconde clôture refusée', async ({
+    page,
+    request,
+  }) => {
     await signIn(page, ACCOUNTS.gestionnaire);
     await expect(page.locator('.kv-titlebar')).toBeVisible();
     const headers = await sessionHeaders(page);
@@ -15,7 +18,13 @@ test.describe('clôture de caisse', () => {
 
     const cashSale = await request.post(`${API}/ventes`, {
       headers,
-      data: { produits: [{ id: sucre['id'], quantite: 2 }], type_paiement: 'contant', moyen_paiement: 'especes', montant_recu: 1500, date: `${day} 11:00:00` },
+      data: {
+        produits: [{ id: sucre['id'], quantite: 2 }],
+        type_paiement: 'contant',
+        moyen_paiement: 'especes',
+        montant_recu: 1500,
+        date: `${day} 11:00:00`,
+      },
     });
     expect(cashSale.ok()).toBeTruthy();
     const creditSale = await request.post(`${API}/ventes`, {
@@ -33,7 +42,12 @@ test.describe('clôture de caisse', () => {
     expect(creditSale.ok()).toBeTruthy();
     const repayment = await request.post(`${API}/credits/payments`, {
       headers,
-      data: { vente_id: (await creditSale.json()).venteID, montant: 1000, date_paiement: day, mode_paiement: 'Espèces' },
+      data: {
+        vente_id: (await creditSale.json()).venteID,
+        montant: 1000,
+        date_paiement: day,
+        mode_paiement: 'Espèces',
+      },
     });
     expect(repayment.ok()).toBeTruthy();
     const expense = await request.post(`${API}/expenses`, {

@@ -5,25 +5,37 @@ import { signInAsAdminInto } from '../support/session';
 const grouped = (n: number) => n.toLocaleString('en-US', { maximumFractionDigits: 0 });
 
 test.describe('tableaux de bord', () => {
-  test("l'accueil de Korvel Centre montre les ventes du jour, les meilleures ventes, les dernières lignes, puis le mois et l'année", async ({ page, request }) => {
+  test("l'accueil de Korvel Centre montre les ventes du jour, les meilleures ventes, les dernières lignes, puis le mois et l'année", async ({
+    page,
+    request,
+  }) => {
     await signInAsAdminInto(page, 'Korvel Centre');
     const headers = await sessionHeaders(page);
     const now = new Date();
     const [y, m, d] = [now.getFullYear(), now.getMonth() + 1, now.getDate()];
     const today = (await (await request.get(`${API}/ventesparjour/${y}/${m}/${d}`, { headers })).json())[0];
     // the closing's own count of the same day agrees
-    const status = await (await request.get(`${API}/caisse/session-status?date=${now.toISOString().slice(0, 10)}`, { headers })).json();
-    expect([status.synthese_financiere.nombre_ventes, status.synthese_financiere.ventes_net]).toEqual([today.nombre, today.total]);
+    const status = await (
+      await request.get(`${API}/caisse/session-status?date=${now.toISOString().slice(0, 10)}`, { headers })
+    ).json();
+    expect([status.synthese_financiere.nombre_ventes, status.synthese_financiere.ventes_net]).toEqual([
+      today.nombre,
+      today.total,
+    ]);
 
     await page.goto('/index.html#/accueil');
     await expect(page.locator('[data-kpi="ca"]')).toContainText(`${grouped(today.total)} FCFA`);
     await expect(page.locator('[data-kpi="ventes"]')).toContainText(`${today.nombre} transactions`);
 
-    const top = (await (await request.get(`${API}/topvente`, { headers })).json()) as Array<{ produit: { nom: string } }>;
+    const top = (await (await request.get(`${API}/topvente`, { headers })).json()) as Array<{
+      produit: { nom: string };
+    }>;
     const topList = page.locator('app-dashboard-top-sellers li');
     await expect(topList).toHaveCount(Math.min(5, top.length));
     await expect(topList.first()).toContainText(top[0].produit.nom);
-    const recent = (await (await request.get(`${API}/recentvente`, { headers })).json()) as Array<{ produit: { nom: string } }>;
+    const recent = (await (await request.get(`${API}/recentvente`, { headers })).json()) as Array<{
+      produit: { nom: string };
+    }>;
     await expect(page.locator('app-dashboard-recent-lines tbody tr').first()).toContainText(recent[0].produit.nom);
 
     const month = (await (await request.get(`${API}/ventesparmois/${y}/${m}`, { headers })).json())[0];

@@ -3,7 +3,10 @@ import { API, sessionHeaders } from '../support/api';
 import { ACCOUNTS, signIn } from '../support/session';
 
 test.describe('dépenses', () => {
-  test('une dépense créée, modifiée, listée et comptée sur le tableau de bord de l’année ; un montant négatif refusé', async ({ page, request }) => {
+  test('une dépense créée, modifiée, listée et comptée sur le tableau de bord de l’année ; un montant négatif refusé', async ({
+    page,
+    request,
+  }) => {
     await signIn(page, ACCOUNTS.gestionnaire);
     await expect(page.locator('.kv-titlebar')).toBeVisible();
     const headers = await sessionHeaders(page);
@@ -34,9 +37,13 @@ test.describe('dépenses', () => {
     await expect(page.locator('tbody tr', { hasText: 'Livreur E2E' })).toContainText('-4,800');
 
     const dashboard = await (await request.get(`${API}/expenses/dashboard?year=${year}`, { headers })).json();
-    expect(dashboard.breakdown_by_type.find((t: { type: string }) => t.type === 'transport').total).toBeGreaterThanOrEqual(4800);
+    expect(
+      dashboard.breakdown_by_type.find((t: { type: string }) => t.type === 'transport').total,
+    ).toBeGreaterThanOrEqual(4800);
     await page.goto('/index.html#/expenses/dashboard');
-    await expect(page.getByTestId('total-annuel')).toHaveText(`${Number(dashboard.total_year).toLocaleString('en-US')} FCFA`);
+    await expect(page.getByTestId('total-annuel')).toHaveText(
+      `${Number(dashboard.total_year).toLocaleString('en-US')} FCFA`,
+    );
     await expect(page.locator('app-kv-chart canvas')).toHaveCount(2);
 
     const refused = await request.post(`${API}/expenses`, {

@@ -4,7 +4,9 @@ import { ACCOUNTS, signIn } from '../support/session';
 const isoDay = (daysAgo: number) => new Date(Date.now() - daysAgo * 86_400_000).toISOString().slice(0, 10);
 
 test.describe('rapports journaliers', () => {
-  test('la journée clôturée a son ticket Z et son PDF ; un jour passé se génère non clôturé ; la régénération garde les chiffres', async ({ page }) => {
+  test('la journée clôturée a son ticket Z et son PDF ; un jour passé se génère non clôturé ; la régénération garde les chiffres', async ({
+    page,
+  }) => {
     await signIn(page, ACCOUNTS.gestionnaire);
     await expect(page.locator('.kv-titlebar')).toBeVisible();
     await page.goto('/index.html#/rapports');

@@ -18,7 +18,16 @@ describe('drawer count', () => {
 
   it('auto-fills 18 775 with one of each, largest first, never the 500 coin', () => {
     const counts = autoFill(18775);
-    expect(counts).toEqual({ ...emptyCounts(), '10000': 1, '5000': 1, '2000': 1, '1000': 1, '500': 1, coin_250: 1, coin_25: 1 });
+    expect(counts).toEqual({
+      ...emptyCounts(),
+      '10000': 1,
+      '5000': 1,
+      '2000': 1,
+      '1000': 1,
+      '500': 1,
+      coin_250: 1,
+      coin_25: 1,
+    });
     expect(countedTotal(counts)).toBe(18775);
     expect(autoFill(1000000)['coin_500']).toBe(0);
   });
@@ -38,7 +47,12 @@ describe('drawer count', () => {
 
 describe('expected balance', () => {
   it('is the float typed on screen plus cash in minus cash out, 0 without flows', () => {
-    const flows = { fond_de_caisse: 9999, encaissements_especes: '13000', recouvrements_especes: 1500, decaissements_especes: 2000 };
+    const flows = {
+      fond_de_caisse: 9999,
+      encaissements_especes: '13000',
+      recouvrements_especes: 1500,
+      decaissements_especes: 2000,
+    };
     expect(soldeTheorique(flows, 5000)).toBe(17500);
     expect(soldeTheorique({ encaissements_especes: 100 }, '')).toBe(100);
     expect(soldeTheorique(undefined, 5000)).toBe(0);

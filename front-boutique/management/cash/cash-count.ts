@@ -73,5 +73,10 @@ const num = (v: number | string | null | undefined): number => Number(v ?? 0) ||
 /** Float typed on screen + cash sales + cash repayments − cash expenses; 0 without flows. */
 export function soldeTheorique(flows: CashFlows | null | undefined, fondDeCaisse: number | string | null): number {
   if (!flows) return 0;
-  return num(fondDeCaisse) + num(flows.encaissements_especes) + num(flows.recouvrements_especes) - num(flows.decaissements_especes);
+  return (
+    num(fondDeCaisse) +
+    num(flows.encaissements_especes) +
+    num(flows.recouvrements_especes) -
+    num(flows.decaissements_especes)
+  );
 }

@@ -5,8 +5,20 @@ export interface SessionStatus {
   date?: string;
   is_closed: boolean;
   flux_caisse?: CashFlows;
-  autres_modes?: { orange_money?: number; moov_money?: number; wave?: number; carte_bancaire?: number; ventes_credit?: number };
-  synthese_financiere?: { ventes_net?: number; nombre_ventes?: number; total_depenses?: number; nombre_depenses?: number; benefice_net?: number };
+  autres_modes?: {
+    orange_money?: number;
+    moov_money?: number;
+    wave?: number;
+    carte_bancaire?: number;
+    ventes_credit?: number;
+  };
+  synthese_financiere?: {
+    ventes_net?: number;
+    nombre_ventes?: number;
+    total_depenses?: number;
+    nombre_depenses?: number;
+    benefice_net?: number;
+  };
   cloture_info?: {
     id: number;
     cloture_par: string;

@@ -18,10 +18,18 @@ describe('dashboard figures', () => {
 
   it('draws zeros over the period default labels when the reply has none', () => {
     expect(chartSeries(null, 'montant', 'annee').labels).toHaveLength(12);
-    const empty = chartSeries({ nombre: 0, total: 0, chart_labels: [], chart_montant: [], chart_nombre: [] }, 'nombre', 'mois');
+    const empty = chartSeries(
+      { nombre: 0, total: 0, chart_labels: [], chart_montant: [], chart_nombre: [] },
+      'nombre',
+      'mois',
+    );
     expect(empty.labels[30]).toBe('J31');
     expect(empty.values.every((v) => v === 0)).toBe(true);
-    const day = chartSeries({ nombre: 2, total: 300, chart_labels: ['09:00', '10:00'], chart_montant: [100, 200], chart_nombre: [1, 1] }, 'montant', 'jour');
+    const day = chartSeries(
+      { nombre: 2, total: 300, chart_labels: ['09:00', '10:00'], chart_montant: [100, 200], chart_nombre: [1, 1] },
+      'montant',
+      'jour',
+    );
     expect(day).toEqual({ labels: ['09:00', '10:00'], values: [100, 200] });
   });
 

@@ -56,7 +56,11 @@ export function firstFigures(reply: PeriodFigures[] | null | undefined): PeriodF
 }
 
 /** Labels and values to draw: the reply's when it has labels, else zeros over the period's default labels. */
-export function chartSeries(figures: PeriodFigures | null, metric: ChartMetric, tab: PeriodTab): { labels: string[]; values: number[] } {
+export function chartSeries(
+  figures: PeriodFigures | null,
+  metric: ChartMetric,
+  tab: PeriodTab,
+): { labels: string[]; values: number[] } {
   if (figures && figures.chart_labels?.length) {
     const values = metric === 'montant' ? figures.chart_montant : figures.chart_nombre;
     return { labels: figures.chart_labels, values: figures.chart_labels.map((_, i) => Number(values?.[i] ?? 0)) };

@@ -22,7 +22,9 @@ export class DashboardService {
   }
 
   topVentes(size: 5 | 10): Observable<TopProduit[]> {
-    return size === 5 ? this.data.getAll(EndpointCatalogue.TOPVENTE) : this.data.getByLimit(EndpointCatalogue.TOPVENTE, size);
+    return size === 5
+      ? this.data.getAll(EndpointCatalogue.TOPVENTE)
+      : this.data.getByLimit(EndpointCatalogue.TOPVENTE, size);
   }
 
   recentLines(): Observable<RecentLine[]> {

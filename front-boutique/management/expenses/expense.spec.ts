@@ -12,7 +12,12 @@ describe('expenses', () => {
   });
 
   it('puts each month at its place and the others at 0', () => {
-    expect(monthlySeries([{ month: 3, total: 1500 }, { month: 12, total: 20 }])).toEqual([0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 20]);
+    expect(
+      monthlySeries([
+        { month: 3, total: 1500 },
+        { month: 12, total: 20 },
+      ]),
+    ).toEqual([0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 20]);
     expect(monthlySeries(undefined)).toEqual(new Array(12).fill(0));
   });
 

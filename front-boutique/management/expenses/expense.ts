@@ -37,7 +37,12 @@ export const PAYMENT_MODES: readonly { value: string; label: string }[] = [
   { value: 'virement', label: 'Virement Bancaire' },
 ];
 
-const BADGES: Record<string, string> = { especes: 'Espèces', orange_money: 'Orange M.', moov_money: 'Moov M.', wave: 'Wave' };
+const BADGES: Record<string, string> = {
+  especes: 'Espèces',
+  orange_money: 'Orange M.',
+  moov_money: 'Moov M.',
+  wave: 'Wave',
+};
 
 export function titleCase(text: string | null | undefined): string {
   const t = text ?? '';

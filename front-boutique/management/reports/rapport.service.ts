@@ -25,10 +25,16 @@ export class RapportService {
     return this.http.get<SessionStatus>(EndpointCatalogue.CAISSE_STATUS, { headers: this.headers, params });
   }
 
-  cloturerCaisse(body: ClosingRequest): Observable<{ report: Rapport; ticket_z: TicketZ; whatsapp_link?: string | null }> {
-    return this.http.post<{ report: Rapport; ticket_z: TicketZ; whatsapp_link?: string }>(EndpointCatalogue.CAISSE_CLOTURER, body, {
-      headers: this.headers.set('Content-Type', 'application/json'),
-    });
+  cloturerCaisse(
+    body: ClosingRequest,
+  ): Observable<{ report: Rapport; ticket_z: TicketZ; whatsapp_link?: string | null }> {
+    return this.http.post<{ report: Rapport; ticket_z: TicketZ; whatsapp_link?: string }>(
+      EndpointCatalogue.CAISSE_CLOTURER,
+      body,
+      {
+        headers: this.headers.set('Content-Type', 'application/json'),
+      },
+    );
   }
 
   getTicketZ(id: number): Observable<TicketZ> {
@@ -36,10 +42,18 @@ export class RapportService {
   }
 
   downloadPdf(id: number): Observable<Blob> {
-    return this.http.get(`${EndpointCatalogue.RAPPORTS}/${id}/download`, { headers: this.headers, responseType: 'blob' });
+    return this.http.get(`${EndpointCatalogue.RAPPORTS}/${id}/download`, {
+      headers: this.headers,
+      responseType: 'blob',
+    });
   }
 
-  getRapports(page: number, startDate?: string, endDate?: string, boutiqueId?: string | number | null): Observable<RapportPage> {
+  getRapports(
+    page: number,
+    startDate?: string,
+    endDate?: string,
+    boutiqueId?: string | number | null,
+  ): Observable<RapportPage> {
     const params: Record<string, string> = { page: String(page) };
     if (startDate) params['start_date'] = startDate;
     if (endDate) params['end_date'] = endDate;
@@ -48,7 +62,10 @@ export class RapportService {
     return this.http.get<RapportPage>(EndpointCatalogue.RAPPORTS, { headers: this.headers, params });
   }
 
-  generateRapport(date: string, boutiqueId?: string | number | null): Observable<{ message?: string; report?: Rapport }> {
+  generateRapport(
+    date: string,
+    boutiqueId?: string | number | null,
+  ): Observable<{ message?: string; report?: Rapport }> {
     const boutique = this.boutiqueId(boutiqueId);
     const body = boutique === null ? { date } : { date, boutique_id: Number(boutique) };
     return this.http.post<{ message?: string; report?: Rapport }>(`${EndpointCatalogue.RAPPORTS}/generer`, body, {
@@ -57,9 +74,13 @@ export class RapportService {
   }
 
   sendWhatsApp(id: number): Observable<{ message?: string; whatsapp_link?: string }> {
-    return this.http.post<{ message?: string; whatsapp_link?: string }>(`${EndpointCatalogue.RAPPORTS}/${id}/whatsapp`, {}, {
-      headers: this.headers.set('Content-Type', 'application/json'),
-    });
+    return this.http.post<{ message?: string; whatsapp_link?: string }>(
+      `${EndpointCatalogue.RAPPORTS}/${id}/whatsapp`,
+      {},
+      {
+        headers: this.headers.set('Content-Type', 'application/json'),
+      },
+    );
   }
 
   private boutiqueId(given: string | number | null | undefined): string | null {

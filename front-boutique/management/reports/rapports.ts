@@ -14,7 +14,9 @@ export function longDate(iso: string): string {
   const date = new Date(`${String(iso).slice(0, 10)}T00:00:00`);
   return Number.isNaN(date.getTime())
     ? iso
-    : date.toLocaleDateString('fr-FR', { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' }).toLowerCase();
+    : date
+        .toLocaleDateString('fr-FR', { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' })
+        .toLowerCase();
 }
 
 /** An amount with French grouping and the boutique's currency ("FCFA" when it has none). */
@@ -24,12 +26,19 @@ export function money(value: number | null | undefined, rapport: Rapport): strin
 
 /** Closed once the register was closed, or when a counted cash is present. */
 export function isClosedReport(rapport: Rapport): boolean {
-  return rapport.statut_cloture === 'cloture' || (rapport.total_especes_physique !== undefined && rapport.total_especes_physique !== null);
+  return (
+    rapport.statut_cloture === 'cloture' ||
+    (rapport.total_especes_physique !== undefined && rapport.total_especes_physique !== null)
+  );
 }
 
 /** The quick search over the loaded page: the date or the boutique name contains the text. */
 export function matchesSearch(rapport: Rapport, text: string): boolean {
   const t = text.trim().toLowerCase();
   if (!t) return true;
-  return String(rapport.date ?? '').toLowerCase().includes(t) || (rapport.boutique?.nom ?? '').toLowerCase().includes(t);
+  return (
+    String(rapport.date ?? '')
+      .toLowerCase()
+      .includes(t) || (rapport.boutique?.nom ?? '').toLowerCase().includes(t)
+  );
 }

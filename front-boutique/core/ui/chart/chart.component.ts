@@ -28,5 +28,7 @@ export class ChartComponent<T extends ChartType> {
   readonly data = input.required<ChartData<T>>();
   readonly options = input<ChartOptions<T> | undefined>(undefined);
   readonly height = input(270);
-  protected readonly fullOptions = computed(() => ({ responsive: true, maintainAspectRatio: false, ...this.options() }) as ChartOptions<T>);
+  protected readonly fullOptions = computed(
+    () => ({ responsive: true, maintainAspectRatio: false, ...this.options() }) as ChartOptions<T>,
+  );
 }

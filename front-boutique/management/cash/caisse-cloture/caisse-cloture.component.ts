@@ -1,5 +1,14 @@
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectionStrategy, Component, Injector, OnInit, afterNextRender, computed, inject, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  Injector,
+  OnInit,
+  afterNextRender,
+  computed,
+  inject,
+  signal,
+} from '@angular/core';
 import { FormsModule } from '@angular/forms';
 import { RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
@@ -9,7 +18,15 @@ import { todayIso } from '../../../core/offline/offline-scope';
 import { saveFile } from '../../../sales/documents/save-file';
 import { Rapport } from '../../reports/rapport.model';
 import { RapportService } from '../../reports/rapport.service';
-import { DENOMINATIONS, autoFill, countedTotal, emptyCounts, parseCount, soldeTheorique, withRecorded } from '../cash-count';
+import {
+  DENOMINATIONS,
+  autoFill,
+  countedTotal,
+  emptyCounts,
+  parseCount,
+  soldeTheorique,
+  withRecorded,
+} from '../cash-count';
 import { SessionStatus, TicketZ } from '../cash.model';
 import { TicketZComponent } from '../ticket-z/ticket-z.component';
 
@@ -43,7 +60,9 @@ export class CaisseClotureComponent implements OnInit {
   protected readonly whatsappLink = signal<string | null>(null);
 
   protected readonly isClosed = computed(() => !!this.sessionData()?.is_closed);
-  protected readonly soldeTheorique = computed(() => soldeTheorique(this.sessionData()?.flux_caisse, this.fondDeCaisse()));
+  protected readonly soldeTheorique = computed(() =>
+    soldeTheorique(this.sessionData()?.flux_caisse, this.fondDeCaisse()),
+  );
   protected readonly totalEspecesPhysique = computed(() => countedTotal(this.counts()));
   protected readonly ecartCaisse = computed(() => this.totalEspecesPhysique() - this.soldeTheorique());
 
@@ -120,7 +139,8 @@ export class CaisseClotureComponent implements OnInit {
           this.loadSessionStatus();
         },
         // Same text as the feedback interceptor's toast, which the toasts show once.
-        error: (err: { message?: string } | null) => this.toastr.error(err?.message || 'Erreur lors de la clôture de caisse'),
+        error: (err: { message?: string } | null) =>
+          this.toastr.error(err?.message || 'Erreur lors de la clôture de caisse'),
       });
   }
 

@@ -1,7 +1,7 @@
 import { DecimalPipe } from '@angular/common';
 import { ChangeDetectionStrategy, Component, computed, effect, inject, signal, untracked } from '@angular/core';
 import { Router, RouterLink } from '@angular/router';
-import { Observable, catchError, finalize, forkJoin, of } from 'rxjs';
+import { Observable, catchError, finalize, of } from 'rxjs';
 import { AuthService } from '../../../core/auth/auth.service';
 import { CurrentBoutiqueStore } from '../../../core/boutique/current-boutique.store';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
@@ -94,16 +94,22 @@ export class DashboardComponent {
     this.activeFilterTab.set('jour');
     this.loadPeriod('jour');
     this.loadTop(this.topSize());
-    this.api.clients().pipe(catchError(() => of(null))).subscribe((list) => {
-      if (Array.isArray(list)) this.clientNombre.set(list.length);
-    });
-    this.api.summary().pipe(catchError(() => of(null))).subscribe((summary) => {
-      if (!summary) return;
-      this.produitStockCount.set(Number(summary.produit_count ?? 0));
-      this.categorieCount.set(Number(summary.categorie_count ?? 0));
-      this.totalStockValue.set(Number(summary.total_stock ?? 0));
-      if (summary.annee_active) this.fiscalYear.set(Number(summary.annee_active));
-    });
+    this.api
+      .clients()
+      .pipe(catchError(() => of(null)))
+      .subscribe((list) => {
+        if (Array.isArray(list)) this.clientNombre.set(list.length);
+      });
+    this.api
+      .summary()
+      .pipe(catchError(() => of(null)))
+      .subscribe((summary) => {
+        if (!summary) return;
+        this.produitStockCount.set(Number(summary.produit_count ?? 0));
+        this.categorieCount.set(Number(summary.categorie_count ?? 0));
+        this.totalStockValue.set(Number(summary.total_stock ?? 0));
+        if (summary.annee_active) this.fiscalYear.set(Number(summary.annee_active));
+      });
     this.api
       .recentLines()
       .pipe(

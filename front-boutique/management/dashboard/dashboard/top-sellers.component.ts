@@ -26,7 +26,9 @@ import { topBarWidth } from '../dashboard-figures';
       <ol class="kv-top-list">
         @for (p of produits(); track $index; let i = $index) {
           <li>
-            <span class="kv-rank" [class.gold]="i === 0" [class.silver]="i === 1" [class.bronze]="i === 2">{{ i + 1 }}</span>
+            <span class="kv-rank" [class.gold]="i === 0" [class.silver]="i === 1" [class.bronze]="i === 2">{{
+              i + 1
+            }}</span>
             <img class="kv-thumb" [src]="image(p)" alt="" />
             <div class="kv-top-body">
               <div class="kv-top-line">

@@ -44,7 +44,10 @@ export class ExpenseDashboardComponent implements OnInit {
       },
     ],
   }));
-  protected readonly monthlyOptions: ChartOptions<'line'> = { plugins: { legend: { display: false } }, scales: { y: { beginAtZero: true } } };
+  protected readonly monthlyOptions: ChartOptions<'line'> = {
+    plugins: { legend: { display: false } },
+    scales: { y: { beginAtZero: true } },
+  };
 
   protected readonly breakdown = computed<ChartData<'doughnut'>>(() => {
     const entries = this.dashboard().breakdown_by_type ?? [];

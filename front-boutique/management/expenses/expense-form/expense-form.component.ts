@@ -79,7 +79,9 @@ export class ExpenseFormComponent implements OnInit {
   protected submit(): void {
     if (this.form.invalid || this.saving()) return;
     const expense = this.form.getRawValue() as Expense;
-    const request: Observable<unknown> = this.id ? this.expenseService.updateExpense(this.id, expense) : this.expenseService.createExpense(expense);
+    const request: Observable<unknown> = this.id
+      ? this.expenseService.updateExpense(this.id, expense)
+      : this.expenseService.createExpense(expense);
     this.saving.set(true);
     this.busy.show('Traitement en cours...');
     request

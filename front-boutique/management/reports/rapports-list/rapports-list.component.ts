@@ -79,33 +79,63 @@ export class RapportsListComponent implements OnInit {
   }
 
   protected showTicket(rapport: Rapport): void {
-    this.run(rapport, 'ticket', this.rapportService.getTicketZ(rapport.id), (ticket) => this.ticket.set(ticket), 'Impossible de charger les données du Ticket Z');
+    this.run(
+      rapport,
+      'ticket',
+      this.rapportService.getTicketZ(rapport.id),
+      (ticket) => this.ticket.set(ticket),
+      'Impossible de charger les données du Ticket Z',
+    );
   }
 
   protected downloadPdf(rapport: Rapport): void {
-    this.run(rapport, 'pdf', this.rapportService.downloadPdf(rapport.id), (pdf) => {
-      saveFile(pdf, `rapport-${rapport.date}.pdf`);
-      this.toastr.success('PDF téléchargé avec succès');
-    }, 'Erreur lors du téléchargement du PDF');
+    this.run(
+      rapport,
+      'pdf',
+      this.rapportService.downloadPdf(rapport.id),
+      (pdf) => {
+        saveFile(pdf, `rapport-${rapport.date}.pdf`);
+        this.toastr.success('PDF téléchargé avec succès');
+      },
+      'Erreur lors du téléchargement du PDF',
+    );
   }
 
   /** The backend prepares the summary; WhatsApp opens on it so that the user picks the contact. */
   protected sendWhatsApp(rapport: Rapport): void {
-    this.run(rapport, 'whatsapp', this.rapportService.sendWhatsApp(rapport.id), (reply) => {
-      this.toastr.success(reply?.message || 'Message WhatsApp envoyé');
-      if (reply?.whatsapp_link) window.open(reply.whatsapp_link, '_blank', 'noopener,noreferrer');
-      this.load(this.page());
-    }, "Erreur lors de l'envois WhatsApp");
+    this.run(
+      rapport,
+      'whatsapp',
+      this.rapportService.sendWhatsApp(rapport.id),
+      (reply) => {
+        this.toastr.success(reply?.message || 'Message WhatsApp envoyé');
+        if (reply?.whatsapp_link) window.open(reply.whatsapp_link, '_blank', 'noopener,noreferrer');
+        this.load(this.page());
+      },
+      "Erreur lors de l'envois WhatsApp",
+    );
   }
 
   protected rebuild(rapport: Rapport): void {
-    this.run(rapport, 'rebuild', this.rapportService.generateRapport(rapport.date), (reply) => {
-      this.toastr.success(reply?.message || 'Rapport mis à jour');
-      this.load(this.page());
-    }, 'Erreur lors de la mise à jour du rapport');
+    this.run(
+      rapport,
+      'rebuild',
+      this.rapportService.generateRapport(rapport.date),
+      (reply) => {
+        this.toastr.success(reply?.message || 'Rapport mis à jour');
+        this.load(this.page());
+      },
+      'Erreur lors de la mise à jour du rapport',
+    );
   }
 
-  private run<T>(rapport: Rapport, action: RowAction, request: Observable<T>, done: (reply: T) => void, failure: string): void {
+  private run<T>(
+    rapport: Rapport,
+    action: RowAction,
+    request: Observable<T>,
+    done: (reply: T) => void,
+    failure: string,
+  ): void {
     const key = `${rapport.id}-${action}`;
     this.running.update((r) => ({ ...r, [key]: true }));
     request.pipe(finalize(() => this.running.update((r) => ({ ...r, [key]: false })))).subscribe({
