@@ -49,6 +49,10 @@ class BackupScope
         if ($table === 'users') {
             return $query->where(fn (Builder $q) => $q->where('id', $this->ownerId)->orWhere('owner_id', $this->ownerId));
         }
+        // Network-wide data (fiscal years) carries its owner.
+        if (in_array('owner_id', $columns, true)) {
+            return $query->where('owner_id', $this->ownerId);
+        }
         if (in_array('boutique_id', $columns, true)) {
             return $query->whereIn('boutique_id', $this->boutiqueIds);
         }

@@ -46,5 +46,11 @@ class FiscalYearTest extends TestCase
         $this->api('GET', 'anneeVente', $stranger, $theirs)->assertExactJson([]);
         $this->api('PATCH', "anneeVente/$id/toggle-status", $stranger, $theirs, [])->assertNotFound();
         $this->api('DELETE', "anneeVente/$id", $stranger, $theirs)->assertNotFound();
+
+        // a shared database's backup keeps each network's years to itself
+        $this->api('POST', 'anneeVente', $stranger, $theirs, ['annee' => 2031])->assertCreated();
+        $dump = $this->api('GET', 'backup/download', $this->owner(), $boutique)->assertOk()->streamedContent();
+        $this->assertStringContainsString('INSERT INTO "annees_vente"', $dump);
+        $this->assertStringNotContainsString('2031', $dump);
     }
 }
