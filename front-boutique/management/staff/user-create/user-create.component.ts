@@ -4,7 +4,7 @@ import { FormBuilder, ReactiveFormsModule, Validators } from '@angular/forms';
 import { ActivatedRoute, Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
 import { AuthService } from '../../../core/auth/auth.service';
-import { PermissionKeys, PermissionMap } from '../../../core/auth/roles';
+import { PermissionKeys, PermissionMap, roleLabel } from '../../../core/auth/roles';
 import { Boutique } from '../../../core/boutique/boutique.model';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { natureLink } from '../../../core/shell/nature-link';
@@ -31,7 +31,7 @@ export class UserCreateComponent implements OnInit {
 
   protected readonly permissions = DELEGATED_PERMISSIONS;
   protected readonly owner = isOwner(this.auth.getRole());
-  protected readonly roles = roleChoices(this.auth.getRole());
+  protected readonly roles = signal(roleChoices(this.auth.getRole()));
   protected readonly boutiques = signal<Boutique[]>([]);
   protected readonly saving = signal(false);
   protected readonly editId = this.route.snapshot.paramMap.get('id');
@@ -65,10 +65,13 @@ export class UserCreateComponent implements OnInit {
   private loadAccount(id: string): void {
     this.staff.get(id).subscribe({
       next: (user) => {
+        // An account whose role the user may not give keeps it, shown as it is.
+        const role = (user.role ?? 'vendeur').toLowerCase();
+        if (!this.roles().some((r) => r.value === role)) this.roles.update((list) => [{ value: role, label: roleLabel(role) }, ...list]);
         this.form.patchValue({
           name: user.name ?? '',
           email: user.email ?? '',
-          role: user.role ?? 'vendeur',
+          role,
           boutique_id: user.boutique_id === null || user.boutique_id === undefined ? '' : String(user.boutique_id),
         });
         this.form.controls.permissions.setValue(formPermissions(user) as Record<string, boolean>);
