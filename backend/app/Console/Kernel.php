@@ -8,5 +8,6 @@ class Kernel extends ConsoleKernel
 {
     protected $commands = [
         Commands\InitStandalone::class,
+        Commands\PostAccountingBackfill::class,
     ];
 }

@@ -8,6 +8,7 @@ use App\Models\Client;
 use App\Models\Nature;
 use App\Models\Produit;
 use App\Models\User;
+use App\Services\Accounting\Backfill;
 use App\Services\Sales\SaleService;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
@@ -147,6 +148,8 @@ class DemoSeeder extends Seeder
             $this->call(AfterSaleDemoSeeder::class);
             $this->call(CashDemoSeeder::class);
         });
+        // Demo rows written without the services get their entries.
+        app(Backfill::class)->run();
     }
 
     /** @return array<string, Boutique> by nature slug; the owner's first boutique becomes the default-nature one. */

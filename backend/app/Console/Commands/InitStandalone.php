@@ -29,6 +29,7 @@ class InitStandalone extends Command
             }
 
             $this->call('db:seed', ['--class' => FirstRunSeeder::class, '--force' => true]);
+            $this->call('korvel:comptabilite-rattrapage');
         } catch (Throwable $e) {
             $this->error("Échec de l'initialisation : ".$e->getMessage());
 

@@ -6,6 +6,7 @@ use App\Models\Boutique;
 use App\Models\ClotureCaisse;
 use App\Models\RapportJournalier;
 use App\Models\User;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Reports\DailyReports;
 use Illuminate\Database\QueryException;
 use Illuminate\Support\Carbon;
@@ -41,7 +42,7 @@ class CashClosing
                 $report = $this->reports->record($boutique, $date,
                     $figures + ['statut_cloture' => RapportJournalier::CLOTURE, 'total_especes_physique' => $counted, 'ecart_caisse' => $ecart]);
 
-                return ClotureCaisse::query()->create([
+                return tap(ClotureCaisse::query()->create([
                     'boutique_id' => $boutique->id,
                     'rapport_id' => $report->id,
                     'user_id' => $user->id,
@@ -55,7 +56,7 @@ class CashClosing
                     'ecart_caisse' => $ecart,
                     'billetage' => $counts,
                     'notes' => $data['notes_cloture'] ?? null,
-                ]);
+                ]), fn (ClotureCaisse $cloture) => app(LedgerPosting::class)->closing($cloture));
             });
         } catch (QueryException $e) {
             // Two closings sent at once: the unique day index refused the second.

@@ -6,6 +6,7 @@ use App\Models\Evenement;
 use App\Models\PaiementCredit;
 use App\Models\User;
 use App\Models\Vente;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Pdf\FrenchFormat;
 use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
@@ -51,7 +52,7 @@ class CreditRepayment
                 'mode_paiement' => $data['mode_paiement'] ?? 'Espèces',
                 'notes' => $notes === '' ? null : $notes,
             ]);
-            Evenement::query()->create([
+            app(LedgerPosting::class)->event(Evenement::query()->create([
                 'boutique_id' => $vente->boutique_id,
                 'type' => Evenement::VERSEMENT,
                 'vente_id' => $vente->id,
@@ -61,7 +62,7 @@ class CreditRepayment
                 'montant' => $montant,
                 'mode_paiement' => $paiement->mode_paiement,
                 'details' => ['client_id' => $vente->client_id, 'restant_avant' => round($restant + $montant, 2), 'restant_apres' => $restant],
-            ]);
+            ]));
 
             return $paiement;
         });

@@ -5,6 +5,7 @@ namespace App\Services\Expenses;
 use App\Models\Boutique;
 use App\Models\Depense;
 use App\Models\User;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Cash\CashClosing;
 use Illuminate\Support\Carbon;
 use App\Support\WriteTransaction;
@@ -20,7 +21,7 @@ class ExpenseBook
         return WriteTransaction::run(function () use ($boutique, $user, $data) {
             $this->refuseClosedDay($boutique, $data['date']);
 
-            return Depense::query()->create($data + ['boutique_id' => $boutique->id, 'user_id' => $user->id]);
+            return tap(Depense::query()->create($data + ['boutique_id' => $boutique->id, 'user_id' => $user->id]), fn (Depense $d) => app(LedgerPosting::class)->expense($d));
         });
     }
 
@@ -30,6 +31,7 @@ class ExpenseBook
             $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
             $this->refuseClosedDay($depense->boutique_id, $data['date']);
             $depense->update($data);
+            app(LedgerPosting::class)->expense($depense);
 
             return $depense;
         });
@@ -39,6 +41,7 @@ class ExpenseBook
     {
         WriteTransaction::run(function () use ($depense) {
             $this->refuseClosedDay($depense->boutique_id, (string) $depense->date);
+            app(LedgerPosting::class)->expense($depense, true);
             $depense->delete();
         });
     }

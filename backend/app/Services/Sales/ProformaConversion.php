@@ -6,6 +6,7 @@ use App\Models\Evenement;
 use App\Models\Facture;
 use App\Models\User;
 use App\Models\Vente;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
@@ -58,7 +59,7 @@ class ProformaConversion
                 'date_facture' => $date,
                 'montant_total' => $total,
             ]);
-            Evenement::query()->create([
+            app(LedgerPosting::class)->event(Evenement::query()->create([
                 'boutique_id' => $vente->boutique_id,
                 'type' => Evenement::CONVERSION,
                 'vente_id' => $vente->id,
@@ -72,7 +73,7 @@ class ProformaConversion
                     'montant_avance' => $payment['montant_avance'],
                     'montant_restant' => $payment['montant_restant'],
                 ],
-            ]);
+            ]));
 
             return $vente;
         });

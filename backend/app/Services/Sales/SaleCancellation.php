@@ -5,6 +5,7 @@ namespace App\Services\Sales;
 use App\Models\Evenement;
 use App\Models\User;
 use App\Models\Vente;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
@@ -39,7 +40,7 @@ class SaleCancellation
             $paye = round($vente->montant_total - $restant, 2);
             $vente->fill(['statut' => Vente::STATUT_ANNULEE, 'montant_restant' => 0])->save();
 
-            Evenement::query()->create([
+            app(LedgerPosting::class)->event(Evenement::query()->create([
                 'boutique_id' => $vente->boutique_id,
                 'type' => Evenement::ANNULATION,
                 'vente_id' => $vente->id,
@@ -53,7 +54,7 @@ class SaleCancellation
                     'remboursement' => $paye,
                     'creance_annulee' => $restant,
                 ],
-            ]);
+            ]));
 
             return $vente;
         });

@@ -7,6 +7,7 @@ use App\Models\Evenement;
 use App\Models\Facture;
 use App\Models\User;
 use App\Models\Vente;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
@@ -82,7 +83,7 @@ class SaleReturn
             Facture::query()->where('vente_id', $vente->id)->update(['montant_total' => $net]);
 
             if ($retournes > 0 || abs($net - $ancienNet) >= 0.01) {
-                Evenement::query()->create([
+                app(LedgerPosting::class)->event(Evenement::query()->create([
                     'boutique_id' => $vente->boutique_id,
                     'type' => Evenement::RETOUR,
                     'vente_id' => $vente->id,
@@ -101,7 +102,7 @@ class SaleReturn
                         'complement' => $complement,
                         'unites_retournees' => $retournes,
                     ],
-                ]);
+                ]));
             }
 
             return $vente->refresh();

@@ -10,6 +10,7 @@ use App\Models\User;
 use App\Models\Vente;
 use App\Rules\Amount;
 use App\Rules\PositiveId;
+use App\Services\Accounting\LedgerPosting;
 use App\Services\Catalogue\ProductUnit;
 use App\Services\Catalogue\ProduitCatalogue;
 use App\Services\Stock\MouvementType;
@@ -89,6 +90,7 @@ class SaleService
                     'date_facture' => $date,
                     'montant_total' => $total,
                 ]);
+                app(LedgerPosting::class)->sale($vente);
             }
 
             return $vente;

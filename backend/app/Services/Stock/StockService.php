@@ -6,6 +6,7 @@ use App\Models\Boutique;
 use App\Models\MouvementStock;
 use App\Models\Produit;
 use App\Models\Stock;
+use App\Services\Accounting\LedgerPosting;
 use Illuminate\Support\Carbon;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
@@ -79,7 +80,7 @@ class StockService
         }
         $stock->save();
 
-        return MouvementStock::query()->create([
+        return tap(MouvementStock::query()->create([
             'boutique_id' => $boutique->id,
             'produit_id' => $produit->id,
             'user_id' => $change->user?->id,
@@ -91,7 +92,7 @@ class StockService
             'prix_achat' => $stock->prix_achat,
             'description' => $change->description,
             'date' => $change->date ?? Carbon::now(),
-        ]);
+        ]), fn (MouvementStock $mouvement) => app(LedgerPosting::class)->stock($mouvement));
     }
 
     /** Quantities as people write them: no useless decimals. */

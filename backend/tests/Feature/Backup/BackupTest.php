@@ -63,7 +63,7 @@ class BackupTest extends TestCase
         $this->assertSame(['database', 'table_count', 'size_mb', 'total_rows'], array_keys($stats));
         $tables = DB::table('sqlite_master')->where('type', 'table')->where('name', 'not like', 'sqlite_%')->count();
         $this->assertSame($tables - 1, $stats['table_count'], 'every table but api_tokens');
-        // natures, owner and seller, boutique, produit, stock, client, vente, facture, migrations.
-        $this->assertSame(8 + 2 + 6 + DB::table('migrations')->count(), $stats['total_rows']);
+        // natures, owner and seller, boutique, produit, stock, client, vente, facture, the journals, migrations.
+        $this->assertSame(8 + 2 + 6 + DB::table('journaux')->count() + DB::table('migrations')->count(), $stats['total_rows']);
     }
 }

@@ -187,6 +187,15 @@ class MalformedBodyTest extends TestCase
             'POST api/caisse/cloturer' => [['date' => '2026-03-05', 'billetage' => []], [
                 'date' => [self::MISSING, ...$date], 'fond_de_caisse' => $amount, 'billetage' => [self::MISSING, 'beaucoup'], 'billetage.5000' => [1.5, ...$counted], 'notes_cloture' => $text,
             ]],
+            'POST api/comptabilite/comptes' => [['numero' => '571101', 'libelle' => 'Caisse 2', 'classe' => 5, 'type' => 'actif', 'sens_normal' => 'debit'], [
+                'numero' => [self::MISSING, '57a', '5', '0571', ...$text], 'libelle' => [self::MISSING, ...$text], 'classe' => [self::MISSING, 0, 9, '5.5', [5]], 'type' => ['dette', [1]],
+            ]],
+            'POST api/comptabilite/ecritures' => [['journal_code' => 'OD', 'date_ecriture' => '2026-03-05', 'libelle' => 'Apport', 'lignes' => [
+                ['compte_id' => 1, 'debit' => 1000, 'credit' => 0], ['compte_id' => 2, 'debit' => 0, 'credit' => 1000],
+            ]], [
+                'journal_code' => [self::MISSING, 'XX', [1]], 'date_ecriture' => [self::MISSING, ...$date], 'libelle' => [self::MISSING, ...$text],
+                'lignes' => [self::MISSING, 'tout', [], [['compte_id' => 1, 'debit' => 1000]]], 'lignes.0.compte_id' => $id, 'lignes.0.debit' => $amount, 'lignes.1.credit' => $amount,
+            ]],
             'POST api/anneeVente' => [['annee' => 2026], ['annee' => [self::MISSING, 1e20, '2026.5', [2026], 99999]]],
             'POST api/rapports/generer' => [['date' => '2026-03-05'], ['date' => [self::MISSING, ...$date], 'boutique_id' => $id]],
             'POST api/proformas/{id}/convert' => [[], ['montant_recu' => $amount, 'montant_avance' => $amount, 'type_paiement' => ['gratuit', [1]]]],
