@@ -3,7 +3,6 @@
 namespace App\Services\Users;
 
 use App\Models\User;
-use App\Models\Vente;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Hash;
 
@@ -66,13 +65,17 @@ class StaffAccounts
         return $target;
     }
 
-    /** Deletes the account, or blocks it when it has sales, so that they keep their seller. @return bool deleted */
+    /** Records that name who made them: an account that made any is blocked instead of deleted. */
+    private const AUTHORED = ['ventes', 'paiements_credit', 'mouvements_stock', 'transferts', 'evenements', 'depenses', 'clotures_caisse'];
+
+    /** Deletes the account, or blocks it when it has recorded sales or other operations, so that they keep their author. @return bool deleted */
     public function remove(User $actor, User $target): bool
     {
         $this->rules->assertMayActOn($actor, $target);
 
         return DB::transaction(function () use ($target) {
-            if (Vente::query()->where('user_id', $target->id)->exists()) {
+            $authored = collect(self::AUTHORED)->contains(fn (string $table) => DB::table($table)->where('user_id', $target->id)->exists());
+            if ($authored) {
                 $target->update(['is_active' => false]);
 
                 return false;

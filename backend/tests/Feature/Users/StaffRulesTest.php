@@ -4,6 +4,7 @@ namespace Tests\Feature\Users;
 
 use App\Models\Boutique;
 use App\Models\User;
+use Illuminate\Support\Facades\DB;
 use Tests\TestCase;
 
 /**
@@ -170,7 +171,7 @@ class StaffRulesTest extends TestCase
         $this->postJson('/api/login', ['email' => 'caissier@test.local', 'password' => 'secret1'])->assertOk();
     }
 
-    public function test_a_seller_with_sales_is_blocked_instead_of_deleted_and_his_sales_keep_him(): void
+    public function test_an_account_with_sales_or_repayments_is_blocked_instead_of_deleted(): void
     {
         $seller = $this->people['vendeurA'];
         $vente = $this->invoicedSale($this->a, null, 5000, 0, ['user_id' => $seller->id]);
@@ -181,8 +182,18 @@ class StaffRulesTest extends TestCase
         $this->assertSame($seller->id, $vente->fresh()->user_id);
         $this->postJson('/api/login', ['email' => $seller->email, 'password' => self::PASSWORD])->assertStatus(403);
 
-        $this->api('DELETE', "user/{$this->people['comptableA']->id}", $this->owner(), $this->a)->assertOk()->assertJsonPath('deleted', true);
-        $this->assertNull($this->people['comptableA']->fresh());
+        // A repayment taken by the accountant names him too.
+        $accountant = $this->people['comptableA'];
+        DB::table('paiements_credit')->insert([
+            'boutique_id' => $this->a->id, 'vente_id' => $vente->id, 'user_id' => $accountant->id,
+            'montant' => 1000, 'date_paiement' => '2026-06-01', 'mode_paiement' => 'Espèces',
+        ]);
+        $this->api('DELETE', "user/{$accountant->id}", $this->owner(), $this->a)->assertOk()->assertJsonPath('deleted', false);
+        $this->assertFalse($accountant->fresh()->is_active);
+
+        $idle = $this->people['gestionnaireA2'];
+        $this->api('DELETE', "user/{$idle->id}", $this->owner(), $this->a)->assertOk()->assertJsonPath('deleted', true);
+        $this->assertNull($idle->fresh());
     }
 
     public function test_an_account_of_another_network_is_not_found(): void

@@ -66,7 +66,7 @@ class UserController extends Controller
         return response()->json([
             'message' => $deleted
                 ? 'Compte utilisateur supprimé avec succès'
-                : 'Ce compte a des ventes enregistrées : il a été désactivé au lieu d\'être supprimé, pour que ses ventes gardent leur vendeur.',
+                : 'Ce compte a des ventes ou des opérations enregistrées : il a été désactivé au lieu d\'être supprimé, pour qu\'elles gardent leur auteur.',
             'deleted' => $deleted,
         ]);
     }
