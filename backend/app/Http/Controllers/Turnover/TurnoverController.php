@@ -10,7 +10,6 @@ use App\Services\Turnover\TurnoverFigures;
 use App\Support\CurrentBoutique;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
-use Illuminate\Support\Carbon;
 
 /** Turnover and margins, the invoice archive and the stock-movement journal of the current boutique. */
 class TurnoverController extends Controller
@@ -35,7 +34,7 @@ class TurnoverController extends Controller
     public function inventaires(Request $request, CurrentBoutique $current, StockJournal $journal, ?string $debut = null, ?string $fin = null): JsonResponse
     {
         foreach ([$debut, $fin] as $date) {
-            abort_if($date !== null && !Carbon::canBeCreatedFromFormat($date, 'Y-m-d'), 422, 'Date invalide : utilisez le format AAAA-MM-JJ.');
+            abort_if($date !== null && date('Y-m-d', (int) strtotime($date)) !== $date, 422, 'Date invalide : utilisez le format AAAA-MM-JJ.');
         }
         abort_if($debut !== null && $fin !== null && $fin < $debut, 422, 'La date de fin précède la date de début.');
 
