@@ -43,6 +43,15 @@ test.describe('recherche globale', () => {
     await expect(page.locator('body')).not.toHaveClass(/kv-modal-open/);
   });
 
+  test('les factures trouvées montrent leur jour en jj/mm/aaaa', async ({ page }) => {
+    await page.keyboard.press('Control+k');
+    const dialog = page.getByRole('dialog', { name: 'Recherche' });
+    await dialog.getByRole('textbox').fill('!');
+    const invoices = section(dialog, 'Factures & Ventes').locator('..').locator('.kv-result small');
+    await expect(invoices.first()).toBeVisible();
+    for (const line of await invoices.allInnerTexts()) expect(line).toMatch(/· \d{2}\/\d{2}\/\d{4}$/);
+  });
+
   test('le clavier parcourt les résultats et Entrée ouvre la fiche du produit', async ({ page }) => {
     await page.getByTitle('Recherche avancée (Ctrl+K / ⌘K)').click();
     const dialog = page.getByRole('dialog', { name: 'Recherche' });
