@@ -22,7 +22,7 @@
     .num { text-align: right; white-space: nowrap; }
     .detail { font-size: 7pt; color: #6b7280; }
     .totaux td { padding: 4px 6px; }
-    .net td { font-weight: bold; font-size: 11pt; border-top: 2px solid #4338ca; }
+    .net td { font-weight: bold; font-size: 11pt; border-top: 2px solid #4338ca; white-space: nowrap; }
     .mentions { font-size: 7.5pt; color: #4b5563; vertical-align: top; padding-right: 12px; }
     .signature { border: 1px dashed #9ca3af; height: 60px; padding: 6px; font-size: 8pt; color: #6b7280; vertical-align: top; }
     .pied { margin-top: 16px; text-align: center; font-size: 7.5pt; color: #6b7280; letter-spacing: 1px; }
