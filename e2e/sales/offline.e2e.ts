@@ -108,11 +108,21 @@ test("à l'ouverture sans session : l'écran de connexion sans toast de refus, e
   page.on('request', (r) => {
     if (r.url().startsWith(API)) sent.push(`${r.method()} ${r.url()}`);
   });
+  // Every toast shown, however briefly.
+  await page.addInitScript(() => {
+    const shown: string[] = ((window as unknown as { kvToasts: string[] }).kvToasts = []);
+    new MutationObserver(() => {
+      for (const t of document.querySelectorAll('.toast-message')) {
+        const text = t.textContent?.trim() ?? '';
+        if (!shown.includes(text)) shown.push(text);
+      }
+    }).observe(document, { childList: true, subtree: true });
+  });
   await page.goto('/index.html');
   await expect(page).toHaveURL(/#\/login$/);
   await expect(page.getByLabel('Adresse Email')).toBeVisible();
   await page.waitForTimeout(1500);
-  await expect(page.locator('.toast-message')).toHaveCount(0);
+  expect(await page.evaluate(() => (window as unknown as { kvToasts: string[] }).kvToasts)).toEqual([]);
   expect(sent).toEqual([]);
 
   await signIn(page, ACCOUNTS.vendeur);

@@ -29,17 +29,26 @@ export function refusedSales(page: Page): Promise<Row[]> {
   return readStore(page, 'ventes_refusees');
 }
 
+/** Whether the interface has created its offline database with the sales queue. */
+function hasSalesQueue(): Promise<boolean> {
+  return new Promise((resolve) => {
+    const open = indexedDB.open('korvel_pos_offline');
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const ready = open.result.objectStoreNames.contains('ventes_queue');
+      open.result.close();
+      resolve(ready);
+    };
+  });
+}
+
 /**
  * Puts a sale in a boutique's offline queue as the point of sale would have left it, once the
  * interface has created its offline database; returns its offline id.
  */
 export async function queueSale(page: Page, boutiqueId: number, sale: Row): Promise<string> {
   const offlineId = `off_${Date.now()}_${Math.random().toString(36).slice(2, 8)}`;
-  await expect
-    .poll(() =>
-      page.evaluate(async () => (await indexedDB.databases()).some((d) => d.name === 'korvel_pos_offline' && (d.version ?? 0) >= 3)),
-    )
-    .toBe(true);
+  await expect.poll(() => page.evaluate(hasSalesQueue)).toBe(true);
   await page.evaluate(
     (entry) =>
       new Promise<void>((resolve, reject) => {
