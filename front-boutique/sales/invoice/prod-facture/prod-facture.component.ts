@@ -1,5 +1,5 @@
 import { DOCUMENT, DatePipe, DecimalPipe, UpperCasePipe } from '@angular/common';
-import { Component, ElementRef, HostListener, inject, OnDestroy, OnInit, viewChild } from '@angular/core';
+import { ChangeDetectionStrategy, Component, ElementRef, HostListener, inject, OnDestroy, OnInit, signal, viewChild } from '@angular/core';
 import { ActivatedRoute, RouterLink } from '@angular/router';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
@@ -15,6 +15,7 @@ export type PrintMode = 'a4' | 'ticket';
 /** The invoice of one sale: A4 commercial invoice or 80 mm till receipt. */
 @Component({
   selector: 'app-prod-facture',
+  changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DecimalPipe, DatePipe, UpperCasePipe, RouterLink],
   templateUrl: './prod-facture.component.html',
   styleUrl: './prod-facture.component.scss',
@@ -34,11 +35,11 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
   private readonly ticketPrint = viewChild<ElementRef<HTMLElement>>('ticketPrint');
   private pageStyle: HTMLStyleElement | null = null;
 
-  protected idVente = '';
-  protected invoice: InvoiceView | null = null;
-  protected loaded = false;
-  protected printMode: PrintMode = 'a4';
-  protected numero = '';
+  private idVente = '';
+  protected readonly invoice = signal<InvoiceView | null>(null);
+  protected readonly loaded = signal(false);
+  protected readonly printMode = signal<PrintMode>('a4');
+  protected readonly numero = signal('');
 
   ngOnInit(): void {
     this.idVente = this.route.snapshot.paramMap.get('idVente') ?? '';
@@ -48,15 +49,15 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
       .subscribe({
         next: (reply) => {
           const first = Array.isArray(reply) ? reply[0] : undefined;
-          this.invoice = first ? invoiceView(first) : null;
-          this.numero = invoiceNumber(this.idVente, first?.dateFacture);
-          this.loaded = true;
+          this.invoice.set(first ? invoiceView(first) : null);
+          this.numero.set(invoiceNumber(this.idVente, first?.dateFacture));
+          this.loaded.set(true);
           this.busy.hide();
         },
         error: (err) => {
           console.error(err);
-          this.invoice = null;
-          this.loaded = true;
+          this.invoice.set(null);
+          this.loaded.set(true);
           this.busy.hide();
         },
       });
@@ -72,12 +73,12 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
     this.afterPrint();
     let size = 'A4 portrait';
     const ticket = this.ticketPrint()?.nativeElement;
-    if (this.printMode === 'ticket' && ticket) {
+    if (this.printMode() === 'ticket' && ticket) {
       const heightMm = Math.ceil((ticket.offsetHeight * 25.4) / 96) + 6;
       size = `80mm ${heightMm}mm`;
     }
     this.pageStyle = this.document.createElement('style');
-    this.pageStyle.textContent = `@page { size: ${size}; margin: ${this.printMode === 'ticket' ? '0' : '10mm'}; }`;
+    this.pageStyle.textContent = `@page { size: ${size}; margin: ${this.printMode() === 'ticket' ? '0' : '10mm'}; }`;
     this.document.head.appendChild(this.pageStyle);
   }
 
@@ -87,20 +88,20 @@ export class ProdFactureComponent implements OnInit, OnDestroy {
     this.pageStyle = null;
   }
 
-  setPrintMode(mode: PrintMode): void {
-    this.printMode = mode;
+  protected setPrintMode(mode: PrintMode): void {
+    this.printMode.set(mode);
   }
 
-  print(): void {
-    if (this.printMode === 'ticket') window.print();
+  protected print(): void {
+    if (this.printMode() === 'ticket') window.print();
     else void this.exportService.printPdf('facture', Number(this.idVente));
   }
 
-  exportPDF(): void {
-    void this.exportService.downloadPdf('facture', Number(this.idVente), `Facture_${this.numero}.pdf`);
+  protected exportPDF(): void {
+    void this.exportService.downloadPdf('facture', Number(this.idVente), `Facture_${this.numero()}.pdf`);
   }
 
-  getPaymentLabel(code: string | null | undefined): string {
+  protected getPaymentLabel(code: string | null | undefined): string {
     return paymentLabel(code);
   }
 }
