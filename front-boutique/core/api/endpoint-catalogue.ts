@@ -60,6 +60,7 @@ export class EndpointCatalogue {
   static readonly CAISSE_CLOTURER = `${API}/caisse/cloturer`;
   static readonly CAISSE_TICKET_Z = `${API}/caisse/ticket-z`;
   static readonly RAPPORTS = `${API}/rapports`;
+  static readonly COMPTABILITE = `${API}/comptabilite`;
   static readonly PDF_GENERATE = `${API}/pdf/generate`;
   static readonly PDF_PREVIEW = `${API}/pdf/preview`;
   static readonly NATURES = `${API}/natures`;

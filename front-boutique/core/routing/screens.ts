@@ -27,15 +27,21 @@ export const SCREENS = {
   CreditDetailComponent: () => import('../../sales/credit/credit-detail/credit-detail.component').then((m) => m.CreditDetailComponent),
   CreditListComponent: () => import('../../sales/credit/credit-list/credit-list.component').then((m) => m.CreditListComponent),
   DebtorListComponent: () => import('../../sales/credit/debtor-list/debtor-list.component').then((m) => m.DebtorListComponent),
-  ComptaCAComponent: pending,
-  ComptaInventaireComponent: pending,
-  ComptaFactureComponent: pending,
-  PlanComptableComponent: pending,
-  JournalEcrituresComponent: pending,
-  GrandLivreComponent: pending,
-  BalanceGeneraleComponent: pending,
-  CompteResultatComponent: pending,
-  BilanComponent: pending,
+  ComptaCAComponent: () => import('../../management/turnover/compta-ca/compta-ca.component').then((m) => m.ComptaCAComponent),
+  ComptaInventaireComponent: () =>
+    import('../../management/turnover/compta-inventaire/compta-inventaire.component').then((m) => m.ComptaInventaireComponent),
+  ComptaFactureComponent: () =>
+    import('../../management/turnover/compta-facture/compta-facture.component').then((m) => m.ComptaFactureComponent),
+  PlanComptableComponent: () =>
+    import('../../management/accounting/plan-comptable/plan-comptable.component').then((m) => m.PlanComptableComponent),
+  JournalEcrituresComponent: () =>
+    import('../../management/accounting/journal-ecritures/journal-ecritures.component').then((m) => m.JournalEcrituresComponent),
+  GrandLivreComponent: () => import('../../management/accounting/grand-livre/grand-livre.component').then((m) => m.GrandLivreComponent),
+  BalanceGeneraleComponent: () =>
+    import('../../management/accounting/balance-generale/balance-generale.component').then((m) => m.BalanceGeneraleComponent),
+  CompteResultatComponent: () =>
+    import('../../management/accounting/compte-resultat/compte-resultat.component').then((m) => m.CompteResultatComponent),
+  BilanComponent: () => import('../../management/accounting/bilan/bilan.component').then((m) => m.BilanComponent),
   ExpenseDashboardComponent: () =>
     import('../../management/expenses/expense-dashboard/expense-dashboard.component').then((m) => m.ExpenseDashboardComponent),
   ExpenseListComponent: () => import('../../management/expenses/expense-list/expense-list.component').then((m) => m.ExpenseListComponent),
