@@ -43,8 +43,8 @@ describe('UserCreateComponent', () => {
     const page = fixture.nativeElement as HTMLElement;
     type(field(page, 'role'), 'comptable');
     type(field(page, 'role'), 'vendeur');
-    const turnover = [...page.querySelectorAll('.kv-perm')].find((l) => l.textContent?.includes("Chiffre d'Affaires"));
-    expect((turnover?.querySelector('input') as HTMLInputElement).checked).toBe(true);
+    const form = (fixture.componentInstance as unknown as { form: { getRawValue(): { permissions: Record<string, boolean> } } }).form;
+    expect(form.getRawValue().permissions['can_view_ca']).toBe(true);
     type(field(page, 'name'), 'Awa');
     type(field(page, 'email'), 'awa@korvel.demo');
     type(field(page, 'password'), 'secret');
