@@ -60,15 +60,13 @@ test.describe('personnel', () => {
       request.put(`${API}/profil/${colleague['id']}`, { headers, data: { email: 'pirate@korvel.demo', nom: 'Pirate', password: 'pirate-123' } }),
     ];
     for (const reply of await Promise.all(attempts)) {
-      expect([403, 404], await reply.text()).toContain(reply.status());
+      expect(reply.status(), await reply.text()).toBe(403);
       expect((await reply.json())['message']).toBeTruthy();
     }
-    // The promotion and the profile are the two 403 the rule names; nothing changed anywhere.
+    // Nothing changed anywhere.
     const after = (await (await request.get(`${API}/user`, { headers: ownerHeaders })).json()) as Array<Record<string, any>>;
     const find = (id: number) => after.find((u) => u['id'] === id)!;
     expect([find(me)['role'], find(admin1['id'])['is_active'], find(colleague['id'])['email']]).toEqual(['gestionnaire', true, ACCOUNTS.vendeur]);
-    expect((await request.put(`${API}/user/${me}`, { headers, data: { name: 'x', email: mine['email'], role: 'admin1', boutique_id: mine['boutique_id'] } })).status()).toBe(403);
-    expect((await request.get(`${API}/profil/${colleague['id']}`, { headers })).status()).toBe(403);
   });
 
   test('un vendeur change son mot de passe dans son profil et se reconnecte avec', async ({ page, request }) => {

@@ -26,11 +26,6 @@ class StaffRulesTest extends TestCase
         'comptableA' => [],
     ];
 
-    /** Accounts outside the actor's sight: acting on them answers 404, as for another network's. */
-    private const HIDDEN_FROM = [
-        'gestionnaireA' => ['owner', 'admin1', 'admin1b', 'vendeurB', 'gestionnaireB'],
-    ];
-
     private Boutique $a;
     private Boutique $b;
     /** @var array<string, User> */
@@ -72,7 +67,7 @@ class StaffRulesTest extends TestCase
         $reply = $this->api($method, $uri, $me, $me->boutique_id ? null : $this->a, $body);
 
         $reply->assertStatus($expected);
-        if ($expected >= 400) {
+        if ($expected === 403) {
             $this->assertNotEmpty($reply->json('message'));
             $this->assertSame($before, $this->snapshot($them), 'a refused action changes nothing');
         } else {
@@ -87,8 +82,7 @@ class StaffRulesTest extends TestCase
             foreach (self::TARGETS as $target) {
                 foreach (['update', 'toggle', 'delete'] as $action) {
                     $allowed = in_array($target, self::MAY_ACT_ON[$actor], true);
-                    $refused = in_array($target, self::HIDDEN_FROM[$actor] ?? [], true) ? 404 : 403;
-                    $cases["$actor $action $target"] = [$actor, $target, $action, $allowed ? 200 : $refused];
+                    $cases["$actor $action $target"] = [$actor, $target, $action, $allowed ? 200 : 403];
                 }
             }
         }

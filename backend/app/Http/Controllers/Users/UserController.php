@@ -44,14 +44,14 @@ class UserController extends Controller
 
     public function update(StaffAccountRequest $request, int $id): JsonResponse
     {
-        $user = $this->accounts->update($request->user(), $this->visible($request, $id), $request->account());
+        $user = $this->accounts->update($request->user(), $this->inNetwork($request, $id), $request->account());
 
         return response()->json(['message' => 'Compte et permissions mis à jour', 'user' => $user->fresh('boutique')->toApiArray()]);
     }
 
     public function toggleStatus(Request $request, int $id): JsonResponse
     {
-        $user = $this->accounts->toggle($request->user(), $this->visible($request, $id));
+        $user = $this->accounts->toggle($request->user(), $this->inNetwork($request, $id));
 
         return response()->json([
             'message' => $user->is_active ? 'Compte activé avec succès' : 'Compte désactivé avec succès',
@@ -61,7 +61,7 @@ class UserController extends Controller
 
     public function destroy(Request $request, int $id): JsonResponse
     {
-        $deleted = $this->accounts->remove($request->user(), $this->visible($request, $id));
+        $deleted = $this->accounts->remove($request->user(), $this->inNetwork($request, $id));
 
         return response()->json([
             'message' => $deleted
@@ -89,5 +89,13 @@ class UserController extends Controller
     private function visible(Request $request, int $id): User
     {
         return $request->user()->visibleUsers()->with('boutique')->findOrFail($id);
+    }
+
+    /** An account of the signed-in user's network (another network's: 404); the staff rules then say who may act on it. */
+    private function inNetwork(Request $request, int $id): User
+    {
+        $owner = $request->user()->networkOwnerId();
+
+        return User::query()->where(fn ($q) => $q->whereKey($owner)->orWhere('owner_id', $owner))->with('boutique')->findOrFail($id);
     }
 }
