@@ -59,6 +59,14 @@ class BoutiqueAdministrationTest extends TestCase
         return ['gestionnaire' => ['gestionnaire'], 'vendeur' => ['vendeur'], 'comptable' => ['comptable']];
     }
 
+    public function test_an_admin1_cannot_create_a_manager_with_a_boutique(): void
+    {
+        $main = $this->boutique();
+        $this->api('POST', 'boutiques/store-with-manager', $this->staff('admin1', null), $main, $this->opening('x@test.local'))
+            ->assertStatus(403)->assertJsonPath('message', 'Seul le propriétaire peut créer une boutique avec son gérant.');
+        $this->assertSame(1, Boutique::query()->count());
+    }
+
     public function test_network_figures_count_effective_sales_and_staff_per_boutique(): void
     {
         [$a, $b] = [$this->boutique(), $this->boutique('carburant')];

@@ -13,6 +13,10 @@ class BoutiqueOpeningController extends Controller
 {
     public function __invoke(BoutiqueOpeningRequest $request, BoutiqueOpening $opening): JsonResponse
     {
+        // Its manager gets the role gestionnaire, which only the owner gives.
+        if (!$request->user()->isOwner()) {
+            abort(403, 'Seul le propriétaire peut créer une boutique avec son gérant.');
+        }
         [$boutique, $manager] = $opening->open(
             $request->user(),
             $request->boutiqueFields(Boutique::DEFAULTS),
