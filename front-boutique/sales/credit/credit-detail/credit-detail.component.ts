@@ -15,6 +15,7 @@ import { CreditService } from '../credit.service';
 import { DossierPrintComponent } from './dossier-print.component';
 import { dossierCustomer, figuresOf } from './dossier';
 import { RepaymentDialogComponent } from './repayment-dialog.component';
+import { PersonCellComponent } from '../../shared/person-cell/person-cell.component';
 
 const MOVES_PER_PAGE = 5;
 
@@ -24,7 +25,7 @@ type Tab = 'articles' | 'versements' | 'stock';
 @Component({
   selector: 'app-credit-detail',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DatePipe, RouterLink, PagerComponent, ConfirmDialogComponent, RepaymentDialogComponent, DossierPrintComponent],
+  imports: [DatePipe, RouterLink, PagerComponent, ConfirmDialogComponent, RepaymentDialogComponent, DossierPrintComponent, PersonCellComponent],
   templateUrl: './credit-detail.component.html',
   styleUrl: './credit-detail.component.scss',
 })

@@ -9,12 +9,13 @@ import { PagerComponent } from '../../shared/pager/pager.component';
 import { pageCount, pageSlice } from '../../shared/paging';
 import { SaleRecord } from '../../history/sale.model';
 import { CreditService } from '../credit.service';
+import { PersonCellComponent } from '../../shared/person-cell/person-cell.component';
 
 /** Credit sales still owed; the aged balance's link pre-fills the search with the customer's name. */
 @Component({
   selector: 'app-credit-list',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DatePipe, FormsModule, RouterLink, PagerComponent],
+  imports: [DatePipe, FormsModule, RouterLink, PagerComponent, PersonCellComponent],
   templateUrl: './credit-list.component.html',
   styleUrl: '../credit.scss',
 })

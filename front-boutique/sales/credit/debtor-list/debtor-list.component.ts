@@ -9,12 +9,13 @@ import { AgingReport, Debtor } from '../credit.model';
 import { CreditService } from '../credit.service';
 import { ReminderDialogComponent } from './reminder-dialog.component';
 import { AgeFilter, delayLevel, filterDebtors } from './reminder';
+import { PersonCellComponent } from '../../shared/person-cell/person-cell.component';
 
 /** The aged balance: each customer's debt by age, with a WhatsApp reminder. */
 @Component({
   selector: 'app-debtor-list',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [FormsModule, RouterLink, ReminderDialogComponent],
+  imports: [FormsModule, RouterLink, ReminderDialogComponent, PersonCellComponent],
   templateUrl: './debtor-list.component.html',
   styleUrl: './debtor-list.component.scss',
 })
@@ -46,10 +47,6 @@ export class DebtorListComponent implements OnInit {
     });
     const id = storedBoutiqueId();
     if (id) this.credit.boutiqueName(id).subscribe({ next: (nom) => this.shop.set(nom), error: () => undefined });
-  }
-
-  protected initials(nom: string): string {
-    return nom.slice(0, 2).toUpperCase();
   }
 
   protected print(): void {

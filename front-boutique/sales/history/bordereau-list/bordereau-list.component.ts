@@ -14,12 +14,13 @@ import { PAGE_SIZE, pageCount, pageSlice } from '../../shared/paging';
 import { matchesDocument } from '../document-list';
 import { HistoryService } from '../history.service';
 import { SaleRecord, isProforma } from '../sale.model';
+import { PersonCellComponent } from '../../shared/person-cell/person-cell.component';
 
 /** Every real sale as a numbered delivery slip, with its PDF. */
 @Component({
   selector: 'app-bordereau-list',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DatePipe, FormsModule, PagerComponent],
+  imports: [DatePipe, FormsModule, PagerComponent, PersonCellComponent],
   templateUrl: './bordereau-list.component.html',
   styleUrl: '../document-list.scss',
 })
@@ -49,9 +50,9 @@ export class BordereauListComponent implements OnInit {
   protected load(): void {
     this.busy.show('Chargement des bordereaux...');
     this.history.sales().subscribe({
-      // Slips exist only for sales the backend recorded: not quotations, not sales still queued.
+      // Slips exist only for goods that left: not quotations, cancelled sales or sales still queued.
       next: (list) => {
-        this.list.set(list.filter((s) => !isProforma(s) && !s.is_offline));
+        this.list.set(list.filter((s) => !isProforma(s) && !s.is_offline && s.statut !== 'annulee'));
         this.busy.hide();
       },
       error: () => {

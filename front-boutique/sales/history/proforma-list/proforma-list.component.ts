@@ -17,12 +17,13 @@ import { HistoryService, SaleReply } from '../history.service';
 import { invoiceLink } from '../invoice-route';
 import { SaleRecord } from '../sale.model';
 import { ProformaConvertDialogComponent } from './proforma-convert-dialog.component';
+import { PersonCellComponent } from '../../shared/person-cell/person-cell.component';
 
 /** Proformas (quotations): list, PDF, and conversion into a real sale. */
 @Component({
   selector: 'app-proforma-list',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DatePipe, FormsModule, RouterLink, PagerComponent, ProformaConvertDialogComponent],
+  imports: [DatePipe, FormsModule, RouterLink, PagerComponent, ProformaConvertDialogComponent, PersonCellComponent],
   templateUrl: './proforma-list.component.html',
   styleUrl: '../document-list.scss',
 })
