@@ -3,6 +3,7 @@ import { Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
 import { ApiError } from '../../../core/api/api-error';
 import { DataService } from '../../../core/api/data.service';
+import { AuthService } from '../../../core/auth/auth.service';
 import { Nature } from '../../../core/boutique/boutique.model';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { natureLink } from '../../../core/shell/nature-link';
@@ -24,6 +25,8 @@ export class BoutiqueListComponent implements OnInit {
   private readonly natureLoader = inject(NatureLoaderService);
   private readonly toastr = inject(ToastrService);
   private readonly router = inject(Router);
+  /** Opening a boutique with its manager gives the manager role: the owner's alone. */
+  protected readonly owner = (inject(AuthService).getRole() ?? '').toLowerCase() === 'admin';
 
   protected readonly cfa = cfa;
   protected readonly boutiques = signal<BoutiqueRecord[]>([]);
