@@ -8,6 +8,8 @@ use App\Models\PaiementCredit;
 use App\Models\Produit;
 use App\Models\User;
 use App\Models\Vente;
+use App\Services\Credit\CreditRepayment;
+use Illuminate\Validation\ValidationException;
 use Tests\Support\SellsAtTheCounter;
 use Tests\TestCase;
 
@@ -56,6 +58,21 @@ class CreditRepaymentTest extends TestCase
             ->assertJsonPath('paiements_credit.0.user.name', $this->vendeur->name)->assertJsonPath('boutique.nom', $this->boutique->nom);
         $this->api('GET', "credits/statement/$vente->id/history", $this->vendeur, $this->boutique)
             ->assertOk()->assertJsonPath('0.type', 'vente')->assertJsonPath('0.quantite', 1);
+    }
+
+    public function test_the_balance_is_read_again_under_the_lock_so_a_stale_reading_cannot_overpay(): void
+    {
+        $vente = $this->creditSale($this->vendeur, $this->boutique, $this->frigo, 1, 10000);
+        $stale = Vente::query()->findOrFail($vente->id); // 40 000 owed as a second cashier read it
+        $this->pay($vente, 30000)->assertCreated();
+
+        try {
+            app(CreditRepayment::class)->record($stale, ['montant' => 20000], $this->vendeur);
+            $this->fail('a repayment above what remains was accepted');
+        } catch (ValidationException) {
+        }
+        $this->assertSame(10000.0, $vente->refresh()->montant_restant);
+        $this->assertEquals(30000, PaiementCredit::query()->sum('montant'));
     }
 
     /** @dataProvider badPayments */
