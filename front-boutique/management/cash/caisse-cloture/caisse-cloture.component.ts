@@ -47,7 +47,9 @@ export class CaisseClotureComponent implements OnInit {
   private readonly toastr = inject(ToastrService);
   private readonly injector = inject(Injector);
 
-  protected readonly denominations = DENOMINATIONS;
+  protected get denominations() {
+    return DENOMINATIONS;
+  }
   protected readonly selectedDate = signal(todayIso());
   protected readonly sessionData = signal<SessionStatus | null>(null);
   protected readonly fondDeCaisse = signal(0);
