@@ -14,7 +14,7 @@ use App\Http\Controllers\Auth\LoginController;
 use App\Http\Controllers\Backup\BackupController;
 use App\Http\Controllers\Natures\NatureController;
 use App\Http\Controllers\Search\GlobalSearchController;
-use App\Http\Controllers\Users\UserController;
+use App\Http\Controllers\Users\AccountStatusController;
 use Illuminate\Support\Facades\Route;
 
 // Sign-in: the only route open without a token.
@@ -23,8 +23,8 @@ Route::post('login', [LoginController::class, 'login']);
 // Account status: answered even for a deactivated account or a blocked boutique,
 // so that the interface can tell the user why the session ends.
 Route::middleware(['auth:api', 'boutique'])->group(function () {
-    Route::get('user/check-status', [UserController::class, 'status']);
-    Route::get('boutique/check-status', [UserController::class, 'status']);
+    Route::get('user/check-status', AccountStatusController::class);
+    Route::get('boutique/check-status', AccountStatusController::class);
 });
 
 // Session (staff accounts: routes/api/users.php).

@@ -110,11 +110,18 @@ class User extends Authenticatable
         return Boutique::query()->whereKey($this->boutique_id ?? 0);
     }
 
+    /** Every account of this account's network, the owner's included. */
+    public function networkUsers(): Builder
+    {
+        $owner = $this->networkOwnerId();
+
+        return static::query()->where(fn (Builder $q) => $q->whereKey($owner)->orWhere('owner_id', $owner));
+    }
+
     /** Accounts this account may see: the whole network for administrators. */
     public function visibleUsers(): Builder
     {
-        $owner = $this->networkOwnerId();
-        $query = static::query()->where(fn (Builder $q) => $q->whereKey($owner)->orWhere('owner_id', $owner));
+        $query = $this->networkUsers();
         if (!$this->isAdministrator()) {
             $query->where('boutique_id', $this->boutique_id ?? 0);
         }

@@ -6,7 +6,6 @@ use App\Http\Controllers\Controller;
 use App\Http\Requests\Users\StaffAccountRequest;
 use App\Models\User;
 use App\Services\Users\StaffAccounts;
-use App\Support\CurrentBoutique;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
 
@@ -71,20 +70,6 @@ class UserController extends Controller
         ]);
     }
 
-    /** Polled when the interface opens: account and boutique still usable, fresh permissions. */
-    public function status(Request $request, CurrentBoutique $current): JsonResponse
-    {
-        $user = $request->user();
-        $boutique = $current->get();
-
-        return response()->json([
-            'is_active' => (bool) $user->is_active,
-            'boutique_active' => $boutique === null || $boutique->is_active || $user->isOwner(),
-            'permissions' => $user->permissionMap(),
-            'role' => $user->roleName(),
-        ]);
-    }
-
     /** An account the signed-in user can see (another network's: 404). */
     private function visible(Request $request, int $id): User
     {
@@ -94,8 +79,6 @@ class UserController extends Controller
     /** An account of the signed-in user's network (another network's: 404); the staff rules then say who may act on it. */
     private function inNetwork(Request $request, int $id): User
     {
-        $owner = $request->user()->networkOwnerId();
-
-        return User::query()->where(fn ($q) => $q->whereKey($owner)->orWhere('owner_id', $owner))->with('boutique')->findOrFail($id);
+        return $request->user()->networkUsers()->with('boutique')->findOrFail($id);
     }
 }
