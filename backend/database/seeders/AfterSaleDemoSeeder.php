@@ -26,7 +26,7 @@ class AfterSaleDemoSeeder extends Seeder
     private const CREDITS = [
         [75, 'Boubacar Traoré', '76 55 44 33', [['SUC-1KG', 20]], 2000, [[40, 5000, 'Espèces']]],
         [45, 'Awa Koné', '70 12 34 56', [['HUI-1L', 10]], 5000, [[20, 3000, 'Mobile Money']]],
-        [10, 'Mariam Sangaré', '65 10 20 30', [['LAI-400', 1], ['SAV-MAR', 10]], 0, [[3, 2500, 'Chèque']]],
+        [10, 'Mariam Sangaré', '65 10 20 30', [['HUI-1L', 1], ['SAV-MAR', 10]], 0, [[3, 2500, 'Chèque']]],
     ];
 
     public function run(): void
