@@ -200,7 +200,6 @@ test('une vente refusée quitte la file pour la liste des ventes refusées, avec
   await expect(detail.locator('.kv-reason')).toContainText(/stock/i);
   await expect(detail.locator('.kv-lines tbody tr')).toHaveCount(1);
   await expect(detail.locator('.kv-lines')).toContainText('1,000,000');
-  await page.screenshot({ path: 'test-results/ventes-refusees.png' });
 
   await detail.getByRole('button', { name: 'Supprimer' }).click();
   await page.locator('.kv-modal').getByRole('button', { name: 'Supprimer' }).click();
