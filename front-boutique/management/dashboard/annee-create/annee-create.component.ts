@@ -4,13 +4,14 @@ import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { finalize } from 'rxjs';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { AnneeVente } from '../dashboard.model';
 import { DashboardService } from '../dashboard.service';
 
 /** The fiscal years: creation (active at once), activation toggle and deletion. */
 @Component({
   selector: 'app-annee-create',
-  imports: [DatePipe, FormsModule],
+  imports: [DatePipe, FormsModule, ConfirmDialogComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './annee-create.component.html',
   styleUrl: './annee-create.component.scss',

@@ -6,6 +6,7 @@ import { finalize } from 'rxjs';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { natureLink } from '../../../core/shell/nature-link';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { PagerComponent } from '../../../sales/shared/pager/pager.component';
 import { Expense, expenseAmount, modeBadge, titleCase } from '../expense';
 import { ExpenseService } from '../expense.service';
@@ -13,7 +14,7 @@ import { ExpenseService } from '../expense.service';
 /** The boutique's expenses, paged by the backend, with deletion. */
 @Component({
   selector: 'app-expense-list',
-  imports: [DatePipe, DecimalPipe, RouterLink, PagerComponent],
+  imports: [DatePipe, DecimalPipe, RouterLink, PagerComponent, ConfirmDialogComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './expense-list.component.html',
   styleUrl: './expense-list.component.scss',
