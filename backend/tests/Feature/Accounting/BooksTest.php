@@ -47,6 +47,9 @@ class BooksTest extends TestCase
         $credited = $retour->lignes->where('credit', '>', 0)->map(fn ($l) => $l->compte->numero)->values()->all();
         $this->assertSame(['5521'], $credited);
         $this->assertSame(2500, $retour->lignes->firstWhere('compte.numero', '7018')->debit);
+        $conversion = Ecriture::query()->where('source_type', 'conversion')->with('lignes.compte')->sole();
+        $this->assertSame(['5522' => [2500, 0], '701' => [0, 2500]],
+            $conversion->lignes->mapWithKeys(fn ($l) => [$l->compte->numero => [$l->debit, $l->credit]])->sortKeys()->all());
         // A purchase is counted once: stocked at reception, the "achat marchandise" payment only settles the supplier.
         $this->assertSame(0, $this->net('601'));
         $this->assertSame(-(20 * 600 + 10 * 1500) + 10000, $this->net('401'));
@@ -88,7 +91,25 @@ class BooksTest extends TestCase
         $this->assertInvariants();
     }
 
-    /** Cash, Wave and credit sales, a repayment, a return, a cancellation, expenses, an adjustment, a transfer and a closing with a gap. */
+    public function test_a_refused_sale_leaves_no_entry_and_a_replayed_offline_sale_is_posted_once(): void
+    {
+        $before = Ecriture::query()->count();
+        $this->api('POST', 'ventes', $this->gestionnaire, $this->boutique, ['type_paiement' => 'contant', 'moyen_paiement' => 'especes',
+            'produits' => [['produits' => ['id' => $this->stylo->id], 'quantite' => 1], ['produits' => ['id' => $this->cahier->id], 'quantite' => 99]]])
+            ->assertStatus(422);
+        $this->assertSame($before, Ecriture::query()->count());
+
+        $sale = ['offline_id' => 'off_compta_1', 'type_paiement' => 'contant', 'moyen_paiement' => 'wave', 'montant_recu' => 1000,
+            'produits' => [['produits' => ['id' => $this->stylo->id], 'quantite' => 1]]];
+        foreach ([1, 2] as $send) {
+            $this->api('POST', 'ventes/sync-offline', $this->gestionnaire, $this->boutique, ['ventes' => [$sale]])->assertOk();
+        }
+        $this->assertSame(1, Ecriture::query()->where('source_type', 'vente')->count());
+        $this->assertSame(1000, $this->net('5521'));
+        $this->assertInvariants();
+    }
+
+    /** Cash, Wave and credit sales, a converted proforma, a repayment, a return, a cancellation, expenses, an adjustment, a transfer and a closing with a gap. */
     private function dayOfActivity(): void
     {
         $today = now()->toDateString();
@@ -98,6 +119,9 @@ class BooksTest extends TestCase
             ['type_paiement' => 'credit', 'moyen_paiement' => 'credit', 'montant_avance' => 1500, 'client_nom' => 'Awa Traoré', 'client_numero' => '76000001']);
         $this->sell([[$this->stylo, 1]], ['moyen_paiement' => 'orange_money', 'montant_recu' => 1000]);
         $annulee = $this->sell([[$this->stylo, 2]], ['moyen_paiement' => 'especes', 'montant_recu' => 2000]);
+        $proforma = $this->sell([[$this->cahier, 1]], ['is_proforma' => true]);
+        $this->api('POST', "proformas/$proforma->id/convert", $this->gestionnaire, $this->boutique,
+            ['type_paiement' => 'contant', 'moyen_paiement' => 'orange_money', 'montant_recu' => 2500])->assertOk();
 
         $this->api('POST', 'credits/payments', $this->gestionnaire, $this->boutique,
             ['vente_id' => $credit->id, 'montant' => 2000, 'mode_paiement' => 'Mobile Money'])->assertSuccessful();
