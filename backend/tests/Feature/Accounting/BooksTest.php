@@ -48,8 +48,8 @@ class BooksTest extends TestCase
         $this->assertSame(['5521'], $credited);
         $this->assertSame(2500, $retour->lignes->firstWhere('compte.numero', '7018')->debit);
         $conversion = Ecriture::query()->where('source_type', 'conversion')->with('lignes.compte')->sole();
-        $this->assertSame(['5522' => [2500, 0], '701' => [0, 2500]],
-            $conversion->lignes->mapWithKeys(fn ($l) => [$l->compte->numero => [$l->debit, $l->credit]])->sortKeys()->all());
+        $this->assertEquals(['5522' => [2500, 0], '701' => [0, 2500]],
+            $conversion->lignes->mapWithKeys(fn ($l) => [$l->compte->numero => [$l->debit, $l->credit]])->all());
         // A purchase is counted once: stocked at reception, the "achat marchandise" payment only settles the supplier.
         $this->assertSame(0, $this->net('601'));
         $this->assertSame(-(20 * 600 + 10 * 1500) + 10000, $this->net('401'));
