@@ -41,14 +41,7 @@ import { reminderMessage, whatsappLink } from './reminder';
       </div>
     </div>
   `,
-  styles: `
-    .kv-reminder { width: min(620px, 100%); }
-    .kv-reminder h3 { margin: 0; }
-    .kv-reminder ul { padding-left: 1rem; font-size: 0.88rem; }
-    .kv-late { color: var(--kv-danger); }
-    .kv-soon { color: #b45309; font-weight: 600; }
-    .kv-field > span { font-weight: 600; font-size: 0.85rem; }
-  `,
+  styleUrl: './reminder-dialog.component.scss',
 })
 export class ReminderDialogComponent implements OnInit {
   private readonly toastr = inject(ToastrService);

@@ -56,18 +56,7 @@ import { frenchFullDate, grossOf } from './journal';
       </div>
     </div>
   `,
-  styles: `
-    .kv-details { width: min(640px, 100%); }
-    .kv-details h3 { display: flex; gap: 0.5rem; align-items: center; margin: 0; }
-    .kv-two { display: grid; grid-template-columns: 1fr 1fr; gap: 0.75rem; margin: 1rem 0; }
-    .kv-box { display: flex; flex-direction: column; gap: 0.2rem; padding: 0.75rem; border-radius: 12px; background: var(--kv-surface-2); }
-    .kv-lines { list-style: none; padding: 0; margin: 0; display: flex; flex-direction: column; gap: 0.5rem; }
-    .kv-lines li { display: flex; gap: 0.75rem; align-items: center; }
-    .kv-initial { width: 2rem; height: 2rem; border-radius: 8px; background: var(--kv-accent-soft); color: var(--kv-accent); display: grid; place-items: center; font-weight: 700; }
-    .kv-grow { flex: 1; }
-    .kv-foot { margin-top: 1rem; border-top: 1px solid var(--kv-border); padding-top: 0.75rem; display: flex; flex-direction: column; gap: 0.25rem; align-items: flex-end; }
-    .kv-net { font-size: 1.1rem; color: var(--kv-accent); }
-  `,
+  styleUrl: './sale-details-dialog.component.scss',
 })
 export class SaleDetailsDialogComponent {
   readonly sale = input.required<SaleRecord>();
