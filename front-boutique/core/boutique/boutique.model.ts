@@ -1,3 +1,5 @@
+import { NATURES } from '../../natures/natures';
+
 /** A business nature (clothing, fuel station, ...): selects route set, forms and colours. */
 export interface Nature {
   id: number;
@@ -26,15 +28,8 @@ export interface Boutique {
   nature?: Nature | null;
 }
 
-export const NATURE_SLUGS = [
-  'vetement',
-  'carburant',
-  'alimentation',
-  'quincaillerie',
-  'telephonie',
-  'librairie',
-  'accessoire',
-] as const;
+/** Slugs of the natures that have screens of their own. */
+export const NATURE_SLUGS: readonly string[] = NATURES.map((n) => n.slug);
 
 /** Used whenever a boutique has no nature or cannot be loaded. */
 export function defaultNature(): Nature {

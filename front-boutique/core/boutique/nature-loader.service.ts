@@ -10,6 +10,7 @@ import { CurrentBoutiqueStore } from './current-boutique.store';
 import { applyColourTheme, clearColourTheme } from './colour-theme';
 import { defaultProductImage, productImage } from './default-product-image';
 import { natureTheme } from './nature-themes';
+import { natureDescriptor } from '../../natures/natures';
 
 const DEFAULT_ACCENT = '#6b3afd';
 
@@ -164,9 +165,7 @@ export class NatureLoaderService {
   getUnitLabel(): string {
     const nature = this.store.nature();
     if (!nature) return 'Unité';
-    if (nature.slug === 'carburant') return 'Litres';
-    if (nature.slug === 'vetement') return 'Mètres';
-    return nature.config?.unit_label || 'Unités';
+    return natureDescriptor(nature.slug)?.unitLabel ?? (nature.config?.unit_label || 'Unités');
   }
 
   getProductImage(url: string | null | undefined, slug?: string | null): string {

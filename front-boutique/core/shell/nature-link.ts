@@ -7,7 +7,7 @@ import { NATURE_SLUGS } from '../boutique/boutique.model';
  */
 export function natureLink(path: string, slug: string | null | undefined): string {
   const p = path.startsWith('/') ? path.slice(1) : path;
-  if (!slug || !(NATURE_SLUGS as readonly string[]).includes(slug)) return `/${p}`;
+  if (!slug || !NATURE_SLUGS.includes(slug)) return `/${p}`;
   if (p.startsWith(slug)) return `/${p}`;
   return `/${slug}/${p}`;
 }

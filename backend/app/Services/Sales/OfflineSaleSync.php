@@ -93,14 +93,14 @@ class OfflineSaleSync
     }
 
     /** The entry checked by the very Form Request a sale posted online goes through. */
-    private function validated(array $entry, User $user): array
+    private function validated(array $entry, User $user): SaleDraft
     {
         $request = VenteRequest::create('/api/ventes', 'POST', $entry);
         $request->setContainer(app())->setRedirector(app('redirect'));
         $request->setUserResolver(fn () => $user);
         $request->validateResolved();
 
-        return $request->validated();
+        return $request->draft();
     }
 
     private static function refused(?string $message, array $errors = []): array

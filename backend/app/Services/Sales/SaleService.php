@@ -13,13 +13,14 @@ use App\Rules\PositiveId;
 use App\Services\Accounting\LedgerPosting;
 use App\Services\Catalogue\ProductUnit;
 use App\Services\Catalogue\ProduitCatalogue;
+use App\Services\Natures\NatureRules;
+use App\Services\Natures\Natures;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
 use App\Services\Stock\StockService;
 use App\Services\Stock\StockValuation;
 use App\Support\RecordOnce;
 use App\Support\WriteTransaction;
-use Illuminate\Support\Carbon;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -28,7 +29,8 @@ use Illuminate\Validation\ValidationException;
  * whole sale and nothing is kept. A proforma records the quotation alone.
  * Totals are computed here from the lines: unit price (base + mark-up) ×
  * quantity, less each line's discount (capped at its line) and the sale's
- * extra discount.
+ * extra discount. The boutique's nature rules decide what is particular to
+ * it (a pump's meter, a fabric's lot, a phone's IMEIs).
  */
 class SaleService
 {
@@ -37,32 +39,33 @@ class SaleService
         private StockService $stock,
         private CustomerResolver $customers,
         private ProductUnit $units,
+        private Natures $natures,
     ) {
     }
 
-    /** @param array $data a validated sale request */
-    public function record(array $data, Boutique $boutique, User $user, ?string $offlineId = null): Vente
+    public function record(SaleDraft $draft, Boutique $boutique, User $user, ?string $offlineId = null): Vente
     {
-        return WriteTransaction::run(function () use ($data, $boutique, $user, $offlineId) {
-            $proforma = filter_var($data['is_proforma'] ?? false, FILTER_VALIDATE_BOOLEAN);
-            $lines = $this->priceLines($data, $boutique);
-            $date = empty($data['date']) ? Carbon::now() : Carbon::parse($data['date']);
+        return WriteTransaction::run(function () use ($draft, $boutique, $user, $offlineId) {
+            $proforma = $draft->isProforma;
+            $nature = $this->natures->of($boutique);
+            $lines = $this->priceLines($draft, $boutique, $nature);
+            $date = $draft->date;
 
             $brut = array_sum(array_column($lines, 'montant'));
             if ($brut > Amount::MAX) {
                 throw ValidationException::withMessages(['produits' => ['Le montant de la vente dépasse 1 000 000 000 000 FCFA.']]);
             }
-            $remise = min($brut, array_sum(array_column($lines, 'remise')) + $this->extraDiscount($data));
+            $remise = min($brut, array_sum(array_column($lines, 'remise')) + $this->extraDiscount($draft));
             $total = round($brut - $remise, 2);
-            $client = $this->customers->resolve($boutique, $data['client_nom'] ?? null, $data['client_numero'] ?? null, $data['adresse'] ?? null);
+            $client = $this->customers->resolve($boutique, $draft->clientNom, $draft->clientNumero, $draft->adresse);
 
-            $vente = Vente::query()->create($this->payment($data, $proforma, $total) + [
+            $vente = Vente::query()->create($this->payment($draft, $total) + [
                 'boutique_id' => $boutique->id,
                 'user_id' => $user->id,
                 'client_id' => $client?->id,
-                'client_nom' => $data['client_nom'] ?? null,
-                'client_numero' => $data['client_numero'] ?? null,
-                'adresse' => $data['adresse'] ?? null,
+                'client_nom' => $draft->clientNom,
+                'client_numero' => $draft->clientNumero,
+                'adresse' => $draft->adresse,
                 'date_vente' => $date,
                 'montant_total' => $total,
                 'remise' => round($remise, 2),
@@ -71,8 +74,10 @@ class SaleService
                 'offline_id' => $offlineId,
             ]);
 
+            $written = [];
             foreach ($lines as $index => $line) {
                 $produit = $line['produit'];
+                $written[] = ['produit' => $produit, 'line' => $draft->lines[$index], 'index' => $index];
                 unset($line['produit']);
                 DetailVente::query()->create($line + ['vente_id' => $vente->id, 'boutique_id' => $boutique->id]);
                 if (!$proforma) {
@@ -81,6 +86,8 @@ class SaleService
                     ));
                 }
             }
+
+            $nature->recorded($vente, $draft, $written, $boutique);
 
             if (!$proforma) {
                 Facture::query()->create([
@@ -101,11 +108,11 @@ class SaleService
      * Records the sale unless one with this offline id is already there (a replayed queue, a
      * reply lost on the way back); answers the recorded sale either way.
      */
-    public function recordOnce(array $data, Boutique $boutique, User $user, string $offlineId): Vente
+    public function recordOnce(SaleDraft $draft, Boutique $boutique, User $user, string $offlineId): Vente
     {
         return RecordOnce::run(
             fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
-            fn () => $this->record($data, $boutique, $user, $offlineId),
+            fn () => $this->record($draft, $boutique, $user, $offlineId),
         );
     }
 
@@ -113,26 +120,24 @@ class SaleService
      * Unit price = base + mark-up (a fabric sold by the metre divides its lot
      * price by the lot's length); a line without prices sells at the stock's price.
      */
-    private function priceLines(array $data, Boutique $boutique): array
+    private function priceLines(SaleDraft $draft, Boutique $boutique, NatureRules $nature): array
     {
         $lines = [];
-        foreach ($data['produits'] as $index => $line) {
+        foreach ($draft->lines as $index => $line) {
             $produit = $this->product($line, $index, $boutique);
-            $quantite = round((float) $line['quantite'], 3);
+            $quantite = round($nature->quantity($line, $produit, $draft, $index), 3);
             $this->units->requireValid($produit, $boutique, $quantite, "produits.$index.quantite");
-            $surplusUnitaire = max(0.0, (float) ($line['surplus_unitaire'] ?? 0));
-            $base = $line['prix'] ?? null;
-            $vendu = $line['prix_vendu'] ?? null;
-            $base = (float) ($base ?? (isset($vendu) ? $vendu - $surplusUnitaire : StockValuation::prixVente($produit)));
-            $vendu = (float) ($vendu ?? $base + $surplusUnitaire);
+            $surplusUnitaire = $line->surplusUnitaire;
+            $base = $line->prix ?? ($line->prixVendu !== null ? $line->prixVendu - $surplusUnitaire : StockValuation::prixVente($produit));
+            $vendu = $line->prixVendu ?? $base + $surplusUnitaire;
 
-            $lot = $this->fabricLot($data, $produit);
+            $lot = $nature->lotSize($produit, $draft);
             $base /= $lot;
             $vendu /= $lot;
             $surplusUnitaire /= $lot;
             $montant = round($vendu * $quantite, 2);
             // A line's discount never exceeds the line: it cannot spill onto the others.
-            $remise = min($montant, max(0.0, (float) ($line['remise_unitaire'] ?? 0)) * $quantite);
+            $remise = min($montant, $line->remiseUnitaire * $quantite);
 
             $lines[] = [
                 'produit' => $produit,
@@ -158,20 +163,20 @@ class SaleService
      * lines' discounts (as typed, uncapped) included. The sale keeps the capped line discounts
      * plus that extra, so that its lines add up to it.
      */
-    private function extraDiscount(array $data): float
+    private function extraDiscount(SaleDraft $draft): float
     {
         $typed = 0.0;
-        foreach ($data['produits'] as $line) {
-            $typed += (float) ($line['remise_unitaire'] ?? 0) * (float) $line['quantite'];
+        foreach ($draft->lines as $line) {
+            $typed += $line->remiseUnitaire * $line->quantite;
         }
 
-        return max(0.0, (float) ($data['remise'] ?? 0) - $typed);
+        return max(0.0, $draft->remise - $typed);
     }
 
-    private function product(array $line, int $index, Boutique $boutique): Produit
+    private function product(SaleDraftLine $line, int $index, Boutique $boutique): Produit
     {
-        $sent = $line['produits']['id'] ?? $line['id'] ?? $line['produit_id'] ?? null;
-        $nom = is_scalar($line['produits']['nom'] ?? null) ? (string) $line['produits']['nom'] : null;
+        $sent = $line->productId;
+        $nom = $line->productName;
         if ((is_int($sent) || (is_string($sent) && preg_match('/^-[0-9]+$/', $sent))) && (int) $sent < 0) {
             $this->refuse($index, sprintf('Le produit « %s » créé hors-ligne n\'est pas encore synchronisé.', $nom ?? $sent));
         }
@@ -185,32 +190,24 @@ class SaleService
         return $produit;
     }
 
-    private function fabricLot(array $data, Produit $produit): float
-    {
-        $lot = $produit->config['unite_mesure'] ?? null;
-
-        return filter_var($data['is_vetement_sale'] ?? false, FILTER_VALIDATE_BOOLEAN) && is_numeric($lot) && (float) $lot > 0
-            ? (float) $lot : 1.0;
-    }
-
     /** Payment fields: cash sales owe nothing; a credit sale owes what its down payment leaves. */
-    private function payment(array $data, bool $proforma, float $total): array
+    private function payment(SaleDraft $draft, float $total): array
     {
-        if ($proforma) {
+        if ($draft->isProforma) {
             return ['type_paiement' => Vente::STATUT_PROFORMA, 'statut' => Vente::STATUT_PROFORMA, 'moyen_paiement' => null,
                 'montant_avance' => 0, 'montant_restant' => 0, 'montant_recu' => 0, 'monnaie_rendue' => 0];
         }
-        $recu = (float) ($data['montant_recu'] ?? 0);
-        if (($data['type_paiement'] ?? 'contant') === 'credit') {
-            $avance = min($total, (float) ($data['montant_avance'] ?? 0));
+        $recu = $draft->montantRecu ?? 0.0;
+        if ($draft->typePaiement === 'credit') {
+            $avance = min($total, $draft->montantAvance);
             $restant = round($total - $avance, 2);
 
             return ['type_paiement' => 'credit', 'statut' => $restant > 0 ? Vente::STATUT_CREDIT : Vente::STATUT_PAYEE,
-                'moyen_paiement' => $data['moyen_paiement'] ?? 'credit', 'montant_avance' => $avance,
-                'montant_restant' => $restant, 'montant_recu' => $data['montant_recu'] ?? $avance, 'monnaie_rendue' => 0];
+                'moyen_paiement' => $draft->moyenPaiement ?? 'credit', 'montant_avance' => $avance,
+                'montant_restant' => $restant, 'montant_recu' => $draft->montantRecu ?? $avance, 'monnaie_rendue' => 0];
         }
 
-        return ['type_paiement' => 'contant', 'statut' => Vente::STATUT_PAYEE, 'moyen_paiement' => $data['moyen_paiement'] ?? 'especes',
+        return ['type_paiement' => 'contant', 'statut' => Vente::STATUT_PAYEE, 'moyen_paiement' => $draft->moyenPaiement ?? 'especes',
             'montant_avance' => 0, 'montant_restant' => 0, 'montant_recu' => $recu, 'monnaie_rendue' => max(0, round($recu - $total, 2))];
     }
 

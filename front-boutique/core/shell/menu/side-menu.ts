@@ -1,3 +1,4 @@
+import { NATURES } from '../../../natures/natures';
 import { MenuLink, SideMenuItem, everyone, nature, permission, roles } from './menu.model';
 
 const ADMINS_AND_MANAGER = roles('admin', 'gestionnaire', 'admin1');
@@ -5,13 +6,19 @@ const FINANCE = roles('admin', 'comptable', 'gestionnaire', 'vendeur', 'admin1')
 const ACCOUNTING = roles('admin', 'admin1', 'comptable', 'gestionnaire');
 const CONFIG = roles('admin', 'admin1');
 
+/** The entries a nature adds to the product entries, shown in its boutiques only. */
+function natureEntries(l: (label: string) => string): MenuLink[] {
+  return NATURES.flatMap((n) =>
+    (n.menu ?? []).map((e): MenuLink => ({ kind: 'link', label: l(e.label), icon: e.icon, target: { nature: e.path }, show: nature(n.slug) })),
+  );
+}
+
 /** The product entries, shared by the side menu group and the top drop-down. */
 export function productEntries(padded: boolean): MenuLink[] {
   const l = (label: string) => (padded ? ` ${label} ` : label);
   return [
     { kind: 'link', label: l('Liste des produits'), icon: 'bi-box-seam', target: { nature: 'produits/list' }, show: everyone },
-    { kind: 'link', label: l('Gestion des pompes'), icon: 'bi-fuel-pump', target: { nature: 'gestion-pompes' }, show: nature('carburant') },
-    { kind: 'link', label: l('Alertes Expiration'), icon: 'bi-alarm', target: { nature: 'alertes-expiration' }, show: nature('alimentation') },
+    ...natureEntries(l),
     { kind: 'link', label: l('Nouveau produit'), icon: 'bi-plus-square', target: { nature: 'produits/new' }, show: everyone },
     { kind: 'link', label: l('Réapprovisionnement'), icon: 'bi-arrow-repeat', target: { nature: 'produits/reappro' }, show: permission('can_reappro') },
     { kind: 'link', label: l('Transferts Inter-Boutiques'), icon: 'bi-arrow-left-right', target: { nature: 'produits/transferts' }, show: everyone },

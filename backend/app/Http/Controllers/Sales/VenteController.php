@@ -16,8 +16,8 @@ class VenteController extends Controller
         $data = $request->validated();
         $offlineId = trim((string) ($data['offline_id'] ?? ''));
         $vente = $offlineId === ''
-            ? $sales->record($data, $current->require(), $request->user())
-            : $sales->recordOnce($data, $current->require(), $request->user(), $offlineId);
+            ? $sales->record($request->draft(), $current->require(), $request->user())
+            : $sales->recordOnce($request->draft(), $current->require(), $request->user(), $offlineId);
 
         return response()->json([
             'message' => $vente->is_proforma ? 'Pro-forma enregistrée avec succès.' : 'Vente enregistrée avec succès.',

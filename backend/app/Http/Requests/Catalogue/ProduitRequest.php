@@ -2,14 +2,19 @@
 
 namespace App\Http\Requests\Catalogue;
 
+use App\Models\Produit;
 use App\Rules\Amount;
 use App\Rules\PositiveId;
 use App\Rules\Quantity;
+use App\Services\Natures\NatureRules;
+use App\Services\Natures\Natures;
+use App\Support\CurrentBoutique;
 use Illuminate\Foundation\Http\FormRequest;
 
 /**
  * The product form (multipart) for creation and update; the nature forms add
- * their attributes as `config`, sent as JSON text.
+ * their attributes as `config`, sent as JSON text, checked by the rules of the
+ * boutique's nature.
  */
 class ProduitRequest extends FormRequest
 {
@@ -37,7 +42,27 @@ class ProduitRequest extends FormRequest
             'date_achat' => ['nullable', 'string', 'max:40', 'date'],
             'dateAchat' => ['nullable', 'string', 'max:40', 'date'],
             'offline_id' => ['nullable', 'string', 'max:100'],
-        ];
+        ] + $this->nature()->configRules($this->edited());
+    }
+
+    public function attributes(): array
+    {
+        return $this->nature()->configAttributes();
+    }
+
+    private function nature(): NatureRules
+    {
+        $boutique = app(CurrentBoutique::class)->get();
+
+        return $boutique === null ? app(NatureRules::class) : app(Natures::class)->of($boutique);
+    }
+
+    /** The product being updated, when this is an update. */
+    private function edited(): ?Produit
+    {
+        $id = $this->route('id');
+
+        return $id === null ? null : Produit::query()->find((int) $id);
     }
 
     /**

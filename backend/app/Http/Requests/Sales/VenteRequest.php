@@ -4,6 +4,7 @@ namespace App\Http\Requests\Sales;
 
 use App\Rules\Amount;
 use App\Rules\Quantity;
+use App\Services\Sales\SaleDraft;
 use Illuminate\Foundation\Http\FormRequest;
 
 /**
@@ -22,6 +23,12 @@ class VenteRequest extends FormRequest
         return self::saleRules();
     }
 
+    /** The request as the sale service reads it, built once. */
+    public function draft(): SaleDraft
+    {
+        return SaleDraft::fromValidated($this->validated());
+    }
+
     public static function saleRules(): array
     {
         return [
@@ -35,6 +42,12 @@ class VenteRequest extends FormRequest
             'produits.*.prix_vendu' => ['nullable', new Amount()],
             'produits.*.remise_unitaire' => ['nullable', new Amount()],
             'produits.*.surplus_unitaire' => ['nullable', new Amount()],
+            // A pump session line reads its litres off the meter; a phone line names each unit's IMEI.
+            'produits.*.sale_mode' => ['nullable', 'in:index,manual'],
+            'produits.*.index_depart' => ['nullable', Quantity::counted()],
+            'produits.*.index_fin' => ['nullable', Quantity::counted()],
+            'produits.*.imeis' => ['nullable', 'array', 'max:1000'],
+            'produits.*.imeis.*' => ['required', 'string', 'max:64'],
             'montant_total' => ['nullable', new Amount()],
             'date' => ['nullable', 'string', 'max:40', 'date'],
             'remise' => ['nullable', new Amount()],
@@ -49,6 +62,7 @@ class VenteRequest extends FormRequest
             'montant_avance' => ['nullable', new Amount()],
             'is_proforma' => ['nullable', 'boolean'],
             'is_vetement_sale' => ['nullable', 'boolean'],
+            'is_carburant_session' => ['nullable', 'boolean'],
             // Chosen by the counter at the first send, so a sale whose reply was lost is not recorded twice.
             'offline_id' => ['nullable', 'string', 'max:64'],
         ];
