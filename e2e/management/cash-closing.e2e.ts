@@ -57,7 +57,9 @@ test.describe('clôture de caisse', () => {
     expect(expense.status()).toBe(201);
 
     await page.goto('/index.html#/caisse/cloture');
+    const status = page.waitForResponse((r) => r.url().includes(`session-status?date=${day}`));
     await page.locator('input[type="date"]').fill(day);
+    await status;
     await expect(page.getByTestId('session-state')).toContainText('Session Ouverte');
     await page.locator('input[name="fond"]').fill('5000');
     // 5 000 + 1 500 + 1 000 − 700

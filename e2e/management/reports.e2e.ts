@@ -32,7 +32,8 @@ test.describe('rapports journaliers', () => {
 
     const past = isoDay(4);
     await page.getByRole('link', { name: 'Générer un Rapport' }).click();
-    await page.locator('input[type="date"]').fill(past);
+    await expect(page).toHaveURL(/#\/rapports\/generer$/);
+    await page.getByLabel('Date du rapport journalier').fill(past);
     const generated = page.waitForEvent('download');
     await page.getByRole('button', { name: 'Lancer la Génération' }).click();
     expect((await generated).suggestedFilename()).toBe(`rapport-${past}.pdf`);
