@@ -10,6 +10,7 @@ use App\Models\Vente;
 use App\Services\Credit\CreditRepayment;
 use App\Services\Sales\SaleCancellation;
 use App\Services\Sales\SaleReturn;
+use App\Services\Sales\SaleDraft;
 use App\Services\Sales\SaleService;
 use App\Services\Stock\Transfer;
 use Illuminate\Database\Seeder;
@@ -72,11 +73,11 @@ class AfterSaleDemoSeeder extends Seeder
 
     private function sale(Boutique $boutique, User $seller, $produits, array $lines, int $daysAgo, array $fields): Vente
     {
-        return app(SaleService::class)->record($fields + [
+        return app(SaleService::class)->record(SaleDraft::fromValidated($fields + [
             'produits' => array_map(fn (array $line) => ['id' => $produits[$line[0]]->id, 'quantite' => $line[1]], $lines),
             'date' => now()->subDays($daysAgo)->setTime(9 + $daysAgo % 8, 30)->toDateTimeString(),
             'type_paiement' => 'contant',
             'moyen_paiement' => 'especes',
-        ], $boutique, $seller);
+        ]), $boutique, $seller);
     }
 }

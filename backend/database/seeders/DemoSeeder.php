@@ -9,6 +9,7 @@ use App\Models\Nature;
 use App\Models\Produit;
 use App\Models\User;
 use App\Services\Accounting\Backfill;
+use App\Services\Sales\SaleDraft;
 use App\Services\Sales\SaleService;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
@@ -52,16 +53,18 @@ class DemoSeeder extends Seeder
         'vetement' => [
             'Prêt-à-porter' => [
                 ['Chemise en lin', 'CHE-LIN', 6000, 12000, 10000, 15, ['tailles' => ['M', 'L', 'XL'], 'couleurs' => ['Blanc', 'Bleu'], 'matiere' => 'Lin', 'unite_mesure' => 'pièce']],
-                ['Boubou brodé', 'BOU-BRO', 15000, 30000, 27000, 6, ['tailles' => ['L', 'XL'], 'couleurs' => ['Indigo'], 'matiere' => 'Bazin', 'unite_mesure' => 'pièce']],
+                ['Boubou brodé', 'BOU-BRO', 15000, 30000, 27000, 6, ['tailles' => ['L', 'XL'], 'couleurs' => ['Bleu', 'Noir'], 'matiere' => 'Bazin', 'unite_mesure' => 'pièce']],
             ],
-            'Tissus' => [
-                ['Wax hollandais', 'WAX-HOL', 2500, 4000, 3600, 120, ['tailles' => [], 'couleurs' => ['Multicolore'], 'matiere' => 'Coton', 'unite_mesure' => 'mètre']],
+            'Pagnes' => [
+                ['Wax hollandais', 'WAX-HOL', 7000, 12000, 11000, 120, ['tailles' => [], 'couleurs' => ['Rouge', 'Vert'], 'matiere' => 'Coton', 'unite_mesure' => 6]],
+                ['Bazin riche', 'BAZ-RIC', 9000, 15000, 14000, 60, ['tailles' => [], 'couleurs' => ['Bleu'], 'matiere' => 'Coton damassé', 'unite_mesure' => 3]],
             ],
         ],
         'carburant' => [
             'Carburants' => [
-                ['Super sans plomb', 'CARB-SP', 700, 775, 775, 12000, ['type_carburant' => 'super', 'pompe_numero' => 1, 'compteur_initial' => 154200, 'capacite_cuve' => 20000]],
-                ['Gasoil', 'CARB-GO', 650, 725, 725, 15000, ['type_carburant' => 'gasoil', 'pompe_numero' => 2, 'compteur_initial' => 201350, 'capacite_cuve' => 25000]],
+                ['Super sans plomb', 'CARB-SP', 700, 775, 775, 12000, ['type_carburant' => 'Super', 'pompe_numero' => 'P-01', 'compteur_initial' => 154200, 'capacite_cuve' => 20000]],
+                ['Gasoil', 'CARB-GO', 650, 725, 725, 15000, ['type_carburant' => 'Gasoil', 'pompe_numero' => 'P-02', 'compteur_initial' => 201350, 'capacite_cuve' => 25000]],
+                ['Pétrole lampant', 'CARB-PL', 500, 600, 600, 3000, ['type_carburant' => 'Pétrole', 'pompe_numero' => 'P-03', 'compteur_initial' => 5120.5, 'capacite_cuve' => 5000]],
             ],
             'Lubrifiants' => [
                 ['Huile moteur 5W30 1L', 'LUB-5W30', 3500, 5000, 4700, 30, null],
@@ -91,6 +94,7 @@ class DemoSeeder extends Seeder
             'Smartphones' => [
                 ['Samsung Galaxy A15', 'SAM-A15', 85000, 110000, 105000, 4, ['marque' => 'Samsung', 'modele' => 'Galaxy A15', 'imei' => '356789104563210', 'ram' => '4 Go', 'stockage' => '128 Go', 'etat' => 'Neuf']],
                 ['Tecno Spark 20', 'TEC-S20', 60000, 79000, 75000, 0, ['marque' => 'Tecno', 'modele' => 'Spark 20', 'imei' => '', 'ram' => '8 Go', 'stockage' => '256 Go', 'etat' => 'Neuf']],
+                ['iPhone 12 reconditionné', 'APL-IP12', 180000, 235000, 225000, 2, ['marque' => 'Apple', 'modele' => 'iPhone 12', 'imei' => '353012117654321', 'ram' => '4 Go', 'stockage' => '64 Go', 'etat' => 'Reconditionné']],
             ],
             'Accessoires téléphone' => [
                 ['Chargeur rapide USB-C', 'CHG-USBC', 2500, 5000, 4500, 35, null],
@@ -267,7 +271,7 @@ class DemoSeeder extends Seeder
     {
         $credit = $moyen === 'credit';
         $total = array_sum(array_map(fn (array $line) => $produits[$line[0]]->prix_detail * $line[1], $lines));
-        app(SaleService::class)->record([
+        app(SaleService::class)->record(SaleDraft::fromValidated([
             'produits' => array_map(fn (array $line) => ['id' => $produits[$line[0]]->id, 'quantite' => $line[1]], $lines),
             'client_nom' => $client?->nom,
             'client_numero' => $client?->telephone,
@@ -277,6 +281,6 @@ class DemoSeeder extends Seeder
             'moyen_paiement' => $moyen,
             'montant_avance' => $avance,
             'montant_recu' => $credit ? $avance : $total,
-        ], $boutique, $seller ?? User::query()->where('role', 'admin')->orderBy('id')->firstOrFail());
+        ]), $boutique, $seller ?? User::query()->where('role', 'admin')->orderBy('id')->firstOrFail());
     }
 }

@@ -6,6 +6,7 @@ use App\Models\Boutique;
 use App\Models\Categorie;
 use App\Models\Produit;
 use App\Models\User;
+use App\Services\Sales\SaleDraft;
 use App\Services\Sales\SaleService;
 use App\Services\Stock\MouvementType;
 use App\Services\Stock\StockChange;
@@ -50,7 +51,7 @@ class PeopleDemoSeeder extends Seeder
         $produits = Produit::query()->ofBoutique($centre)->get()->keyBy('reference');
         foreach (self::CUSTOMERS as [$nom, $telephone, $adresse, $sales]) {
             foreach ($sales as [$daysAgo, $reference, $quantite, $avance]) {
-                app(SaleService::class)->record([
+                app(SaleService::class)->record(SaleDraft::fromValidated([
                     'produits' => [['id' => $produits[$reference]->id, 'quantite' => $quantite]],
                     'client_nom' => $nom,
                     'client_numero' => $telephone,
@@ -60,7 +61,7 @@ class PeopleDemoSeeder extends Seeder
                     'moyen_paiement' => $avance === null ? 'especes' : 'credit',
                     'montant_avance' => $avance ?? 0,
                     'montant_recu' => $avance ?? $produits[$reference]->prix_detail * $quantite,
-                ], $centre, $seller);
+                ]), $centre, $seller);
             }
         }
     }
