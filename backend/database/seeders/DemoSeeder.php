@@ -92,9 +92,9 @@ class DemoSeeder extends Seeder
         ],
         'telephonie' => [
             'Smartphones' => [
-                ['Samsung Galaxy A15', 'SAM-A15', 85000, 110000, 105000, 4, ['marque' => 'Samsung', 'modele' => 'Galaxy A15', 'imei' => '356789104563210', 'ram' => '4 Go', 'stockage' => '128 Go', 'etat' => 'Neuf']],
-                ['Tecno Spark 20', 'TEC-S20', 60000, 79000, 75000, 0, ['marque' => 'Tecno', 'modele' => 'Spark 20', 'imei' => '', 'ram' => '8 Go', 'stockage' => '256 Go', 'etat' => 'Neuf']],
-                ['iPhone 12 reconditionné', 'APL-IP12', 180000, 235000, 225000, 2, ['marque' => 'Apple', 'modele' => 'iPhone 12', 'imei' => '353012117654321', 'ram' => '4 Go', 'stockage' => '64 Go', 'etat' => 'Reconditionné']],
+                ['Samsung Galaxy A15', 'SAM-A15', 85000, 110000, 105000, 4, ['marque' => 'Samsung', 'modele' => 'Galaxy A15', 'imei' => '356789104563210', 'ram' => '4GB', 'stockage' => '128GB', 'etat' => 'Neuf']],
+                ['Tecno Spark 20', 'TEC-S20', 60000, 79000, 75000, 0, ['marque' => 'Tecno', 'modele' => 'Spark 20', 'imei' => '', 'ram' => '8GB', 'stockage' => '256GB', 'etat' => 'Neuf']],
+                ['iPhone 12 reconditionné', 'APL-IP12', 180000, 235000, 225000, 2, ['marque' => 'Apple', 'modele' => 'iPhone 12', 'imei' => '353012117654321', 'ram' => '4GB', 'stockage' => '64GB', 'etat' => 'Refurbished']],
             ],
             'Accessoires téléphone' => [
                 ['Chargeur rapide USB-C', 'CHG-USBC', 2500, 5000, 4500, 35, null],
