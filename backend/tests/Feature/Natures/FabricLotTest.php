@@ -47,4 +47,17 @@ class FabricLotTest extends TestCase
 
         $this->assertEquals($amount, DetailVente::query()->where('produit_id', $produit->id)->value('montant'));
     }
+
+    public function test_the_article_form_keeps_to_the_offered_sizes_colours_and_lots(): void
+    {
+        $boutique = $this->boutique('vetement');
+        $gerant = $this->staff('gestionnaire', $boutique);
+        $form = fn (array $config) => ['nom' => 'Wax', 'prix_vente' => 12000, 'config' => json_encode($config)];
+
+        $this->api('POST', 'produits', $gerant, $boutique, $form(['tailles' => ['S', 'XXXL'], 'couleurs' => ['Mauve'], 'unite_mesure' => 5]))
+            ->assertStatus(422)->assertJsonValidationErrors(['config.tailles.1', 'config.couleurs.0', 'config.unite_mesure'])
+            ->assertJsonFragment(['Le lot doit faire 1, 2, 3, 6 ou 12 mètres.']);
+        $this->api('POST', 'produits', $gerant, $boutique, $form(['tailles' => ['S', 'M'], 'couleurs' => [], 'matiere' => 'Coton', 'unite_mesure' => 6]))
+            ->assertSuccessful();
+    }
 }
