@@ -38,7 +38,7 @@ class Backfill
             foreach ($this->unposted($events, 'evenements', 'evenements.type')->orderBy('id')->cursor() as $evenement) {
                 $count += $this->posting->event($evenement) ? 1 : 0;
             }
-            foreach ($this->unposted(MouvementStock::query(), 'mouvements_stock', "'stock'")->orderBy('id')->cursor() as $mouvement) {
+            foreach ($this->unposted(MouvementStock::query()->whereRaw('ABS(quantite * COALESCE(prix_achat, 0)) >= 0.5'), 'mouvements_stock', "'stock'")->orderBy('id')->cursor() as $mouvement) {
                 $count += $this->posting->stock($mouvement) ? 1 : 0;
             }
             foreach ($this->unposted(ClotureCaisse::query(), 'clotures_caisse', "'cloture'")->cursor() as $cloture) {
