@@ -72,12 +72,12 @@ class DemoSeeder extends Seeder
         ],
         'alimentation' => [
             'Céréales' => [
-                ['Riz parfumé 25kg', 'RIZ-25', 14000, 16500, 16000, 20, ['date_expiration' => '+200 days', 'num_lot' => 'L2401', 'unite_mesure' => 'sac', 'est_perissable' => false]],
+                ['Riz parfumé 25kg', 'RIZ-25', 14000, 16500, 16000, 20, ['date_expiration' => '+200 days', 'num_lot' => 'L2401', 'unite_mesure' => 'Unité', 'est_perissable' => false]],
                 ['Sucre en poudre 1kg', 'SUC-1KG', 550, 750, 700, 0, ['date_expiration' => '+300 days', 'num_lot' => 'S118', 'unite_mesure' => 'kg', 'est_perissable' => false]],
             ],
             'Produits frais' => [
-                ['Yaourt nature 500g', 'YAO-500', 600, 900, 850, 24, ['date_expiration' => '+4 days', 'num_lot' => 'Y77', 'unite_mesure' => 'pot', 'temperature_stockage' => '4°C', 'est_perissable' => true]],
-                ['Beurre doux 250g', 'BEU-250', 1500, 2100, 2000, 5, ['date_expiration' => '-2 days', 'num_lot' => 'B12', 'unite_mesure' => 'plaquette', 'temperature_stockage' => '4°C', 'est_perissable' => true]],
+                ['Yaourt nature 500g', 'YAO-500', 600, 900, 850, 24, ['date_expiration' => '+4 days', 'num_lot' => 'Y77', 'unite_mesure' => 'Unité', 'temperature_stockage' => '+4°C', 'est_perissable' => true]],
+                ['Beurre doux 250g', 'BEU-250', 1500, 2100, 2000, 5, ['date_expiration' => '-2 days', 'num_lot' => 'B12', 'unite_mesure' => 'Unité', 'temperature_stockage' => '+4°C', 'est_perissable' => true]],
             ],
         ],
         'quincaillerie' => [
@@ -102,8 +102,8 @@ class DemoSeeder extends Seeder
         ],
         'librairie' => [
             'Romans' => [
-                ["L'Aventure ambiguë", 'LIV-AVAMB', 3000, 5000, 4500, 12, ['auteur' => 'Cheikh Hamidou Kane', 'isbn' => '9782264040325', 'editeur' => 'Julliard', 'annee_edition' => 1961, 'type_ouvrage' => 'Roman']],
-                ['Une si longue lettre', 'LIV-LETTRE', 2500, 4500, 4000, 8, ['auteur' => 'Mariama Bâ', 'isbn' => '9782842612495', 'editeur' => 'NEA', 'annee_edition' => 1979, 'type_ouvrage' => 'Roman']],
+                ["L'Aventure ambiguë", 'LIV-AVAMB', 3000, 5000, 4500, 12, ['auteur' => 'Cheikh Hamidou Kane', 'isbn' => '9782264040329', 'editeur' => 'Julliard', 'annee_edition' => '1961', 'type_ouvrage' => 'Livre']],
+                ['Une si longue lettre', 'LIV-LETTRE', 2500, 4500, 4000, 8, ['auteur' => 'Mariama Bâ', 'isbn' => '9782842612498', 'editeur' => 'NEA', 'annee_edition' => '1979', 'type_ouvrage' => 'Livre']],
             ],
             'Fournitures' => [
                 ['Cahier 200 pages', 'CAH-200', 350, 600, 550, 300, null],
@@ -151,6 +151,7 @@ class DemoSeeder extends Seeder
             $this->call(PeopleDemoSeeder::class);
             $this->call(AfterSaleDemoSeeder::class);
             $this->call(CashDemoSeeder::class);
+            $this->call(FoodBookHardwareDemoSeeder::class);
         });
         // Demo rows written without the services get their entries.
         app(Backfill::class)->run();

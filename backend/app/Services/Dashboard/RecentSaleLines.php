@@ -33,6 +33,8 @@ class RecentSaleLines
                     'nom' => $line->produit?->nom ?? 'Article supprimé',
                     'image' => $this->images->url($line->produit?->image),
                     'categorie' => ['nom' => $line->produit?->categorie?->nom ?? CategorieResolver::GENERAL],
+                    // A nature's attributes (a book's ISBN, a food's expiry date) for its dashboard.
+                    'config' => $line->produit?->config,
                 ],
                 'prix_unitaire' => (float) $line->prix_unitaire,
                 'quantite' => (float) $line->quantite,
