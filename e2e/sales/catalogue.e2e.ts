@@ -54,6 +54,7 @@ test.describe('catalogue', () => {
     await expect(page.getByTestId('stock-actuel')).toHaveValue(String(before));
     await expect(page.getByTestId('stock-actuel')).not.toBeEditable();
     await expect(page.getByText('Quantité Initiale')).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Mettre à jour Article' })).toBeEnabled();
 
     // Meanwhile the counter sells one.
     const sale = await request.post(`${API}/ventes`, {

@@ -1,7 +1,9 @@
 import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { toSignal } from '@angular/core/rxjs-interop';
 import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
 import { Router, RouterLink } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
+import { map } from 'rxjs';
 import { DataService } from '../../../core/api/data.service';
 import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { AuthService } from '../../../core/auth/auth.service';
@@ -50,6 +52,10 @@ export class ProdCreateComponent implements OnInit {
     dateFinGarantie: new FormControl<string | null>(''),
   });
 
+  /** Follows the form as the product to edit arrives, so the save button wakes up with it. */
+  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((status) => status === 'VALID')), {
+    initialValue: this.form.valid,
+  });
   protected readonly categories = signal<Categorie[]>([]);
   protected readonly editId = signal<number | null>(null);
   protected readonly pricesLocked = signal(false);
