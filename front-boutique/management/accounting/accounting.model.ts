@@ -1,7 +1,7 @@
 /** Records of the books as the backend sends them (amounts in whole FCFA). */
 
-export type AccountType = "actif" | "passif" | "charge" | "produit";
-export type NormalSide = "debit" | "credit";
+export type AccountType = 'actif' | 'passif' | 'charge' | 'produit';
+export type NormalSide = 'debit' | 'credit';
 
 export interface Compte {
   id: number;
@@ -45,8 +45,7 @@ export interface Ecriture {
 }
 
 /** The journal reply: a plain list or a page of it. */
-export type EcritureReply =
-  Ecriture[] | { data: Ecriture[]; current_page?: number; last_page?: number };
+export type EcritureReply = Ecriture[] | { data: Ecriture[]; current_page?: number; last_page?: number };
 
 export interface NewEcritureLine {
   compte_id: number;

@@ -70,7 +70,7 @@ export interface GroupRow {
 }
 
 export interface PaymentRow {
-  type: "paiement";
+  type: 'paiement';
   id: number;
   date_paiement: string;
   vente_id: number;
@@ -81,7 +81,7 @@ export interface PaymentRow {
 }
 
 export interface MovementRow {
-  type: "ajout" | "retrait";
+  type: 'ajout' | 'retrait';
   id: number;
   created_at: string;
   produit: StockProduct;

@@ -1,16 +1,11 @@
-import { Injectable, inject } from "@angular/core";
-import { Observable } from "rxjs";
-import { DataService } from "../../core/api/data.service";
-import { EndpointCatalogue } from "../../core/api/endpoint-catalogue";
-import {
-  ChiffreReply,
-  Facturation,
-  FiscalYear,
-  InventoryReply,
-} from "./turnover.model";
+import { Injectable, inject } from '@angular/core';
+import { Observable } from 'rxjs';
+import { DataService } from '../../core/api/data.service';
+import { EndpointCatalogue } from '../../core/api/endpoint-catalogue';
+import { ChiffreReply, Facturation, FiscalYear, InventoryReply } from './turnover.model';
 
 /** Turnover, invoice archive and stock journal, read through DataService (the last replies answer offline). */
-@Injectable({ providedIn: "root" })
+@Injectable({ providedIn: 'root' })
 export class TurnoverService {
   private readonly data = inject(DataService);
 

@@ -1,10 +1,5 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  input,
-} from "@angular/core";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
 
 export interface AmountRow {
   numero: string;
@@ -14,7 +9,7 @@ export interface AmountRow {
 
 /** One table of a statement: account, title and amount, with its total when asked and its empty text. */
 @Component({
-  selector: "app-books-amount-table",
+  selector: 'app-books-amount-table',
   imports: [DecimalPipe],
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
@@ -33,7 +28,7 @@ export interface AmountRow {
             <tr>
               <td>{{ r.numero }}</td>
               <td>{{ r.libelle }}</td>
-              <td class="kv-num">{{ r.montant | number: "1.0-0" }}</td>
+              <td class="kv-num">{{ r.montant | number: '1.0-0' }}</td>
             </tr>
           } @empty {
             <tr>
@@ -45,22 +40,20 @@ export interface AmountRow {
           <tfoot>
             <tr>
               <td colspan="2">Total</td>
-              <td class="kv-num">{{ total() | number: "1.0-0" }}</td>
+              <td class="kv-num">{{ total() | number: '1.0-0' }}</td>
             </tr>
           </tfoot>
         }
       </table>
     </div>
   `,
-  styleUrl: "../statement.scss",
+  styleUrl: '../statement.scss',
 })
 export class AmountTableComponent {
   readonly title = input.required<string>();
   readonly rows = input<AmountRow[]>([]);
   readonly empty = input.required<string>();
-  readonly amountLabel = input("Montant (FCFA)");
+  readonly amountLabel = input('Montant (FCFA)');
   readonly showTotal = input(false);
-  protected readonly total = computed(() =>
-    this.rows().reduce((s, r) => s + r.montant, 0),
-  );
+  protected readonly total = computed(() => this.rows().reduce((s, r) => s + r.montant, 0));
 }

@@ -1,24 +1,14 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { ToastrService } from "ngx-toastr";
-import { ExportService } from "../../../sales/documents/export.service";
-import { setFilters, sheetGap, statementFileName } from "../accounting";
-import { BalanceSheet, SheetLine } from "../accounting.model";
-import { ComptaApiService } from "../accounting.service";
-import { BooksHeaderComponent } from "../books-header/books-header.component";
-import { PeriodFieldsComponent } from "../period-fields/period-fields.component";
-import {
-  AmountRow,
-  AmountTableComponent,
-} from "../amount-table/amount-table.component";
-import { BooksPrintHeaderComponent } from "../print-header/print-header.component";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { ToastrService } from 'ngx-toastr';
+import { ExportService } from '../../../sales/documents/export.service';
+import { setFilters, sheetGap, statementFileName } from '../accounting';
+import { BalanceSheet, SheetLine } from '../accounting.model';
+import { ComptaApiService } from '../accounting.service';
+import { BooksHeaderComponent } from '../books-header/books-header.component';
+import { PeriodFieldsComponent } from '../period-fields/period-fields.component';
+import { AmountRow, AmountTableComponent } from '../amount-table/amount-table.component';
+import { BooksPrintHeaderComponent } from '../print-header/print-header.component';
 
 const rows = (lines: SheetLine[] | undefined): AmountRow[] =>
   (lines ?? []).map((l) => ({
@@ -29,17 +19,11 @@ const rows = (lines: SheetLine[] | undefined): AmountRow[] =>
 
 /** The balance sheet of a period: uses against resources, and whether they balance. */
 @Component({
-  selector: "app-bilan",
-  imports: [
-    DecimalPipe,
-    AmountTableComponent,
-    BooksPrintHeaderComponent,
-    BooksHeaderComponent,
-    PeriodFieldsComponent,
-  ],
+  selector: 'app-bilan',
+  imports: [DecimalPipe, AmountTableComponent, BooksPrintHeaderComponent, BooksHeaderComponent, PeriodFieldsComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./bilan.component.html",
-  styleUrl: "../statement.scss",
+  templateUrl: './bilan.component.html',
+  styleUrl: '../statement.scss',
 })
 export class BilanComponent implements OnInit {
   private readonly comptaApi = inject(ComptaApiService);
@@ -47,9 +31,7 @@ export class BilanComponent implements OnInit {
   private readonly toastr = inject(ToastrService);
 
   protected readonly bilan = signal<BalanceSheet | null>(null);
-  protected readonly gap = computed(() =>
-    sheetGap(this.bilan()?.actif.total ?? 0, this.bilan()?.passif.total ?? 0),
-  );
+  protected readonly gap = computed(() => sheetGap(this.bilan()?.actif.total ?? 0, this.bilan()?.passif.total ?? 0));
   protected readonly actif = computed(() => ({
     immobilise: rows(this.bilan()?.actif.immobilise),
     circulant: rows(this.bilan()?.actif.circulant),
@@ -60,27 +42,25 @@ export class BilanComponent implements OnInit {
     circulant: rows(this.bilan()?.passif.circulant),
     tresorerie: rows(this.bilan()?.passif.tresorerie),
   }));
-  protected dateDebut = "";
-  protected dateFin = "";
+  protected dateDebut = '';
+  protected dateFin = '';
 
   ngOnInit(): void {
     this.load();
   }
 
   protected load(): void {
-    this.comptaApi
-      .getBilan({ date_debut: this.dateDebut, date_fin: this.dateFin })
-      .subscribe({
-        next: (b) => this.bilan.set(b),
-        error: () => this.toastr.error("Erreur lors du calcul du Bilan."),
-      });
+    this.comptaApi.getBilan({ date_debut: this.dateDebut, date_fin: this.dateFin }).subscribe({
+      next: (b) => this.bilan.set(b),
+      error: () => this.toastr.error('Erreur lors du calcul du Bilan.'),
+    });
   }
 
   protected exportPdf(): void {
     void this.exporter.downloadPdf(
-      "bilan",
+      'bilan',
       0,
-      statementFileName("bilan", this.dateDebut, this.dateFin),
+      statementFileName('bilan', this.dateDebut, this.dateFin),
       setFilters({ start_date: this.dateDebut, end_date: this.dateFin }),
     );
   }

@@ -1,8 +1,8 @@
-import { ChangeDetectionStrategy, Component, input } from "@angular/core";
+import { ChangeDetectionStrategy, Component, input } from '@angular/core';
 
 /** The heading of a books screen: the system badge, title and subtitle, and the screen's buttons projected beside them. */
 @Component({
-  selector: "app-books-header",
+  selector: 'app-books-header',
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     <header class="kv-page-header">
@@ -14,10 +14,10 @@ import { ChangeDetectionStrategy, Component, input } from "@angular/core";
       <div class="kv-books-actions"><ng-content /></div>
     </header>
   `,
-  styleUrl: "../statement.scss",
+  styleUrl: '../statement.scss',
 })
 export class BooksHeaderComponent {
-  readonly badge = input(" Système UEMOA • SYSCOHADA Révisé ");
+  readonly badge = input(' Système UEMOA • SYSCOHADA Révisé ');
   readonly title = input.required<string>();
   readonly subtitle = input.required<string>();
 }

@@ -1,39 +1,25 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  input,
-  output,
-  signal,
-} from "@angular/core";
-import { FormsModule } from "@angular/forms";
-import { ToastrService } from "ngx-toastr";
-import {
-  canValidate,
-  entryTotals,
-  replyMessage,
-  todayIso,
-  wholeFcfa,
-} from "../accounting";
-import { Compte, Journal, NewEcritureLine } from "../accounting.model";
-import { ComptaApiService } from "../accounting.service";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, computed, inject, input, output, signal } from '@angular/core';
+import { FormsModule } from '@angular/forms';
+import { ToastrService } from 'ngx-toastr';
+import { canValidate, entryTotals, replyMessage, todayIso, wholeFcfa } from '../accounting';
+import { Compte, Journal, NewEcritureLine } from '../accounting.model';
+import { ComptaApiService } from '../accounting.service';
 
 const emptyLine = (): NewEcritureLine => ({
   compte_id: 0,
   debit: 0,
   credit: 0,
-  libelle: "",
+  libelle: '',
 });
 
 /** The manual entry window: journal, day, label and balanced lines, each rounded to the franc. */
 @Component({
-  selector: "app-ecriture-form",
+  selector: 'app-ecriture-form',
   imports: [FormsModule, DecimalPipe],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./ecriture-form.component.html",
-  styleUrl: "./journal-ecritures.component.scss",
+  templateUrl: './ecriture-form.component.html',
+  styleUrl: './journal-ecritures.component.scss',
 })
 export class EcritureFormComponent {
   private readonly comptaApi = inject(ComptaApiService);
@@ -43,13 +29,10 @@ export class EcritureFormComponent {
   readonly comptes = input<Compte[]>([]);
   readonly closed = output<boolean>();
 
-  protected journalCode = "OD";
+  protected journalCode = 'OD';
   protected date = todayIso();
-  protected libelle = "";
-  protected readonly lignes = signal<NewEcritureLine[]>([
-    emptyLine(),
-    emptyLine(),
-  ]);
+  protected libelle = '';
+  protected readonly lignes = signal<NewEcritureLine[]>([emptyLine(), emptyLine()]);
   protected readonly totals = computed(() => entryTotals(this.lignes()));
   protected readonly valid = computed(() => canValidate(this.totals()));
   protected readonly saving = signal(false);
@@ -59,19 +42,11 @@ export class EcritureFormComponent {
   }
 
   protected remove(index: number): void {
-    this.lignes.update((l) =>
-      l.length > 2 ? l.filter((_, i) => i !== index) : l,
-    );
+    this.lignes.update((l) => (l.length > 2 ? l.filter((_, i) => i !== index) : l));
   }
 
-  protected change(
-    index: number,
-    field: keyof NewEcritureLine,
-    value: unknown,
-  ): void {
-    this.lignes.update((l) =>
-      l.map((line, i) => (i === index ? { ...line, [field]: value } : line)),
-    );
+  protected change(index: number, field: keyof NewEcritureLine, value: unknown): void {
+    this.lignes.update((l) => l.map((line, i) => (i === index ? { ...line, [field]: value } : line)));
   }
 
   protected submit(): void {
@@ -101,14 +76,12 @@ export class EcritureFormComponent {
       .subscribe({
         next: () => {
           this.saving.set(false);
-          this.toastr.success("Écriture comptable enregistrée avec succès.");
+          this.toastr.success('Écriture comptable enregistrée avec succès.');
           this.closed.emit(true);
         },
         error: (err) => {
           this.saving.set(false);
-          this.toastr.error(
-            replyMessage(err, "Erreur lors de l'enregistrement."),
-          );
+          this.toastr.error(replyMessage(err, "Erreur lors de l'enregistrement."));
         },
       });
   }

@@ -1,31 +1,20 @@
-import { DatePipe, DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  inject,
-  signal,
-} from "@angular/core";
-import { FormsModule } from "@angular/forms";
-import { ToastrService } from "ngx-toastr";
-import { ExportService } from "../../../sales/documents/export.service";
-import { PagerComponent } from "../../../sales/shared/pager/pager.component";
-import {
-  SOURCE_LABELS,
-  entriesOf,
-  setFilters,
-  statementFileName,
-} from "../accounting";
-import { Compte, Ecriture, Journal } from "../accounting.model";
-import { ComptaApiService } from "../accounting.service";
-import { BooksHeaderComponent } from "../books-header/books-header.component";
-import { PeriodFieldsComponent } from "../period-fields/period-fields.component";
-import { BooksPrintHeaderComponent } from "../print-header/print-header.component";
-import { EcritureFormComponent } from "./ecriture-form.component";
+import { DatePipe, DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, inject, signal } from '@angular/core';
+import { FormsModule } from '@angular/forms';
+import { ToastrService } from 'ngx-toastr';
+import { ExportService } from '../../../sales/documents/export.service';
+import { PagerComponent } from '../../../sales/shared/pager/pager.component';
+import { SOURCE_LABELS, entriesOf, setFilters, statementFileName } from '../accounting';
+import { Compte, Ecriture, Journal } from '../accounting.model';
+import { ComptaApiService } from '../accounting.service';
+import { BooksHeaderComponent } from '../books-header/books-header.component';
+import { PeriodFieldsComponent } from '../period-fields/period-fields.component';
+import { BooksPrintHeaderComponent } from '../print-header/print-header.component';
+import { EcritureFormComponent } from './ecriture-form.component';
 
 /** The general journal: entries with their lines, filtered by journal, dates and voucher or label, paged by the backend. */
 @Component({
-  selector: "app-journal-ecritures",
+  selector: 'app-journal-ecritures',
   imports: [
     DatePipe,
     DecimalPipe,
@@ -37,8 +26,8 @@ import { EcritureFormComponent } from "./ecriture-form.component";
     PeriodFieldsComponent,
   ],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./journal-ecritures.component.html",
-  styleUrl: "./journal-ecritures.component.scss",
+  templateUrl: './journal-ecritures.component.html',
+  styleUrl: './journal-ecritures.component.scss',
 })
 export class JournalEcrituresComponent implements OnInit {
   private readonly comptaApi = inject(ComptaApiService);
@@ -53,17 +42,13 @@ export class JournalEcrituresComponent implements OnInit {
   protected readonly lastPage = signal(1);
   protected readonly entering = signal(false);
   protected journalId: number | null = null;
-  protected dateDebut = "";
-  protected dateFin = "";
-  protected search = "";
+  protected dateDebut = '';
+  protected dateFin = '';
+  protected search = '';
 
   ngOnInit(): void {
-    this.comptaApi
-      .getJournaux()
-      .subscribe({ next: (j) => this.journaux.set(j ?? []) });
-    this.comptaApi
-      .getComptes({})
-      .subscribe({ next: (c) => this.comptes.set(c ?? []) });
+    this.comptaApi.getJournaux().subscribe({ next: (j) => this.journaux.set(j ?? []) });
+    this.comptaApi.getComptes({}).subscribe({ next: (c) => this.comptes.set(c ?? []) });
     this.load(1);
   }
 
@@ -79,13 +64,10 @@ export class JournalEcrituresComponent implements OnInit {
       .subscribe({
         next: (reply) => {
           this.ecritures.set(entriesOf(reply));
-          this.page.set(
-            Array.isArray(reply) ? 1 : (reply?.current_page ?? page),
-          );
+          this.page.set(Array.isArray(reply) ? 1 : (reply?.current_page ?? page));
           this.lastPage.set(Array.isArray(reply) ? 1 : (reply?.last_page ?? 1));
         },
-        error: () =>
-          this.toastr.error("Erreur lors du chargement des écritures."),
+        error: () => this.toastr.error('Erreur lors du chargement des écritures.'),
       });
   }
 
@@ -96,9 +78,9 @@ export class JournalEcrituresComponent implements OnInit {
 
   protected exportPdf(): void {
     void this.exporter.downloadPdf(
-      "journal",
+      'journal',
       0,
-      statementFileName("journal", this.dateDebut, this.dateFin),
+      statementFileName('journal', this.dateDebut, this.dateFin),
       setFilters({
         start_date: this.dateDebut,
         end_date: this.dateFin,

@@ -1,15 +1,9 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  input,
-  model,
-  output,
-} from "@angular/core";
-import { FormsModule } from "@angular/forms";
+import { ChangeDetectionStrategy, Component, input, model, output } from '@angular/core';
+import { FormsModule } from '@angular/forms';
 
 /** The two date pickers of a period; either change is told at once. */
 @Component({
-  selector: "app-period-fields",
+  selector: 'app-period-fields',
   imports: [FormsModule],
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
@@ -41,9 +35,9 @@ import { FormsModule } from "@angular/forms";
   `,
 })
 export class PeriodFieldsComponent {
-  readonly debut = model("");
-  readonly fin = model("");
-  readonly fromLabel = input("Date Début");
-  readonly toLabel = input("Date Fin");
+  readonly debut = model('');
+  readonly fin = model('');
+  readonly fromLabel = input('Date Début');
+  readonly toLabel = input('Date Fin');
   readonly changed = output();
 }

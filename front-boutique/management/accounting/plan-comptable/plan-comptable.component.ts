@@ -1,32 +1,26 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  inject,
-  signal,
-} from "@angular/core";
-import { FormsModule } from "@angular/forms";
-import { ToastrService } from "ngx-toastr";
-import { ACCOUNT_CLASSES, replyMessage, subAccountError } from "../accounting";
-import { Compte, NewCompte } from "../accounting.model";
-import { ComptaApiService } from "../accounting.service";
-import { BooksHeaderComponent } from "../books-header/books-header.component";
+import { ChangeDetectionStrategy, Component, OnInit, inject, signal } from '@angular/core';
+import { FormsModule } from '@angular/forms';
+import { ToastrService } from 'ngx-toastr';
+import { ACCOUNT_CLASSES, replyMessage, subAccountError } from '../accounting';
+import { Compte, NewCompte } from '../accounting.model';
+import { ComptaApiService } from '../accounting.service';
+import { BooksHeaderComponent } from '../books-header/books-header.component';
 
 const EMPTY: NewCompte = {
-  numero: "",
-  libelle: "",
+  numero: '',
+  libelle: '',
   classe: 5,
-  type: "actif",
-  sens_normal: "debit",
+  type: 'actif',
+  sens_normal: 'debit',
 };
 
 /** The chart of accounts: standard accounts and the boutique's sub-accounts, by class and search, with the creation form. */
 @Component({
-  selector: "app-plan-comptable",
+  selector: 'app-plan-comptable',
   imports: [FormsModule, BooksHeaderComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./plan-comptable.component.html",
-  styleUrl: "./plan-comptable.component.scss",
+  templateUrl: './plan-comptable.component.html',
+  styleUrl: './plan-comptable.component.scss',
 })
 export class PlanComptableComponent implements OnInit {
   private readonly comptaApi = inject(ComptaApiService);
@@ -34,7 +28,7 @@ export class PlanComptableComponent implements OnInit {
 
   protected readonly classes = ACCOUNT_CLASSES;
   protected readonly comptes = signal<Compte[]>([]);
-  protected readonly search = signal("");
+  protected readonly search = signal('');
   protected readonly classe = signal<number | null>(null);
   protected readonly creating = signal(false);
   protected readonly saving = signal(false);
@@ -45,13 +39,10 @@ export class PlanComptableComponent implements OnInit {
   }
 
   protected load(): void {
-    this.comptaApi
-      .getComptes({ classe: this.classe(), search: this.search() })
-      .subscribe({
-        next: (comptes) => this.comptes.set(comptes ?? []),
-        error: () =>
-          this.toastr.error("Erreur de chargement du plan comptable"),
-      });
+    this.comptaApi.getComptes({ classe: this.classe(), search: this.search() }).subscribe({
+      next: (comptes) => this.comptes.set(comptes ?? []),
+      error: () => this.toastr.error('Erreur de chargement du plan comptable'),
+    });
   }
 
   protected setSearch(text: string): void {
@@ -73,7 +64,7 @@ export class PlanComptableComponent implements OnInit {
     const numero = this.form.numero.trim();
     const libelle = this.form.libelle.trim();
     if (!numero || !libelle) {
-      this.toastr.warning("Veuillez remplir tous les champs obligatoires.");
+      this.toastr.warning('Veuillez remplir tous les champs obligatoires.');
       return;
     }
     const error = subAccountError(numero, Number(this.form.classe));
@@ -92,15 +83,13 @@ export class PlanComptableComponent implements OnInit {
       .subscribe({
         next: () => {
           this.saving.set(false);
-          this.toastr.success("Sous-compte créé avec succès.");
+          this.toastr.success('Sous-compte créé avec succès.');
           this.creating.set(false);
           this.load();
         },
         error: (err) => {
           this.saving.set(false);
-          this.toastr.error(
-            replyMessage(err, "Erreur lors de la création du sous-compte."),
-          );
+          this.toastr.error(replyMessage(err, 'Erreur lors de la création du sous-compte.'));
         },
       });
   }

@@ -1,16 +1,10 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  input,
-} from "@angular/core";
-import { DataService } from "../../../core/api/data.service";
-import { exerciseLabel, periodLabel } from "../accounting";
+import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
+import { DataService } from '../../../core/api/data.service';
+import { exerciseLabel, periodLabel } from '../accounting';
 
 /** The header a journal or statement carries on paper only: title, exercise line and boutique line. */
 @Component({
-  selector: "app-books-print-header",
+  selector: 'app-books-print-header',
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     <div class="kv-books-print">
@@ -18,7 +12,7 @@ import { exerciseLabel, periodLabel } from "../accounting";
       <p>{{ system() }} • {{ exercise() }}</p>
       <p>
         Boutique : {{ boutique() }} •
-        {{ printedOn() ? "Imprimé le " + now : "Période : " + period() }}
+        {{ printedOn() ? 'Imprimé le ' + now : 'Période : ' + period() }}
       </p>
     </div>
   `,
@@ -44,22 +38,16 @@ export class BooksPrintHeaderComponent {
   private readonly data = inject(DataService);
   readonly title = input.required<string>();
   readonly system = input.required<string>();
-  readonly debut = input<string>("");
-  readonly fin = input<string>("");
+  readonly debut = input<string>('');
+  readonly fin = input<string>('');
   /** The journal prints when it was printed instead of the period. */
   readonly printedOn = input(false);
 
-  protected readonly exercise = computed(() =>
-    exerciseLabel(this.debut(), this.fin()),
-  );
-  protected readonly period = computed(() =>
-    periodLabel(this.debut(), this.fin()),
-  );
-  protected readonly boutique = computed(
-    () => this.data.getCurrentBoutique().nom || "Ma Boutique",
-  );
-  protected readonly now = new Date().toLocaleString("fr-FR", {
-    dateStyle: "short",
-    timeStyle: "short",
+  protected readonly exercise = computed(() => exerciseLabel(this.debut(), this.fin()));
+  protected readonly period = computed(() => periodLabel(this.debut(), this.fin()));
+  protected readonly boutique = computed(() => this.data.getCurrentBoutique().nom || 'Ma Boutique');
+  protected readonly now = new Date().toLocaleString('fr-FR', {
+    dateStyle: 'short',
+    timeStyle: 'short',
   });
 }

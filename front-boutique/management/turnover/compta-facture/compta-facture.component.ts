@@ -1,31 +1,24 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { FormsModule } from "@angular/forms";
-import { RouterLink } from "@angular/router";
-import { finalize } from "rxjs";
-import { NatureLoaderService } from "../../../core/boutique/nature-loader.service";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import { natureLink } from "../../../core/shell/nature-link";
-import { PagerComponent } from "../../../sales/shared/pager/pager.component";
-import { PAGE_SIZE, pageCount, pageSlice } from "../../../sales/shared/paging";
-import { longDay } from "../turnover";
-import { Facturation, FiscalYear } from "../turnover.model";
-import { TurnoverService } from "../turnover.service";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { FormsModule } from '@angular/forms';
+import { RouterLink } from '@angular/router';
+import { finalize } from 'rxjs';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { natureLink } from '../../../core/shell/nature-link';
+import { PagerComponent } from '../../../sales/shared/pager/pager.component';
+import { PAGE_SIZE, pageCount, pageSlice } from '../../../sales/shared/paging';
+import { longDay } from '../turnover';
+import { Facturation, FiscalYear } from '../turnover.model';
+import { TurnoverService } from '../turnover.service';
 
 /** The invoice archive: every invoice or a year's, ten a page. */
 @Component({
-  selector: "app-compta-facture",
+  selector: 'app-compta-facture',
   imports: [DecimalPipe, FormsModule, RouterLink, PagerComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./compta-facture.component.html",
-  styleUrl: "./compta-facture.component.scss",
+  templateUrl: './compta-facture.component.html',
+  styleUrl: './compta-facture.component.scss',
 })
 export class ComptaFactureComponent implements OnInit {
   private readonly turnover = inject(TurnoverService);
@@ -38,15 +31,11 @@ export class ComptaFactureComponent implements OnInit {
   protected readonly factures = signal<Facturation[]>([]);
   protected readonly page = signal(1);
   protected readonly pages = computed(() => pageCount(this.factures().length));
-  protected readonly visible = computed(() =>
-    pageSlice(this.factures(), this.page()),
-  );
+  protected readonly visible = computed(() => pageSlice(this.factures(), this.page()));
   protected readonly offset = computed(() => (this.page() - 1) * PAGE_SIZE);
 
   ngOnInit(): void {
-    this.turnover
-      .getYears()
-      .subscribe({ next: (y) => this.years.set(Array.isArray(y) ? y : []) });
+    this.turnover.getYears().subscribe({ next: (y) => this.years.set(Array.isArray(y) ? y : []) });
     this.load(null);
   }
 
@@ -56,7 +45,7 @@ export class ComptaFactureComponent implements OnInit {
 
   protected load(annee: number | null): void {
     this.annee.set(annee);
-    this.busy.show("Récupération des archives...");
+    this.busy.show('Récupération des archives...');
     this.turnover
       .getFactures(annee)
       .pipe(finalize(() => this.busy.hide()))

@@ -1,18 +1,18 @@
-import { DatePipe, DecimalPipe } from "@angular/common";
-import { ChangeDetectionStrategy, Component, input } from "@angular/core";
-import { formatDay } from "../../../core/format/display-date";
-import { reference } from "../turnover";
-import { InventoryRow, InventoryStats } from "../turnover.model";
+import { DatePipe, DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, input } from '@angular/core';
+import { formatDay } from '../../../core/format/display-date';
+import { reference } from '../turnover';
+import { InventoryRow, InventoryStats } from '../turnover.model';
 
 const FLOWS: Record<string, string> = {
-  all: "Tous les flux",
-  ajout: "Entrées uniquement",
-  retrait: "Sorties uniquement",
+  all: 'Tous les flux',
+  ajout: 'Entrées uniquement',
+  retrait: 'Sorties uniquement',
 };
 
 /** The audit report the stock journal prints: rendered off screen, shown on paper only (A4 landscape). */
 @Component({
-  selector: "app-inventory-print",
+  selector: 'app-inventory-print',
   imports: [DatePipe, DecimalPipe],
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
@@ -20,9 +20,8 @@ const FLOWS: Record<string, string> = {
       <h1>Rapport d'Audit Journalier</h1>
       <h2>Journal d'Inventaire & Mouvements de Stock</h2>
       <p>
-        <strong>{{ boutique() }}</strong> • Période:
-        {{ debut() ? day(debut()) : "Origine" }} au
-        {{ fin() ? day(fin()) : "Ce jour" }} • Filtre : {{ flows[flow()] }}
+        <strong>{{ boutique() }}</strong> • Période: {{ debut() ? day(debut()) : 'Origine' }} au
+        {{ fin() ? day(fin()) : 'Ce jour' }} • Filtre : {{ flows[flow()] }}
         @if (search()) {
           • Recherche : "{{ search() }}"
         }
@@ -30,26 +29,17 @@ const FLOWS: Record<string, string> = {
       @if (stats(); as s) {
         <div class="kv-audit-boxes">
           <div>
-            Total Entrées<br /><strong>{{
-              s.totalEntrees | number: "1.0-3"
-            }}</strong>
+            Total Entrées<br /><strong>{{ s.totalEntrees | number: '1.0-3' }}</strong>
           </div>
           <div>
-            Total Sorties<br /><strong>{{
-              s.totalSorties | number: "1.0-3"
-            }}</strong>
+            Total Sorties<br /><strong>{{ s.totalSorties | number: '1.0-3' }}</strong>
           </div>
           <div>
-            Valeur Entrante<br /><strong
-              >{{ s.valeurAchatEntrante | number: "1.0-0" }} F</strong
-            >
+            Valeur Entrante<br /><strong>{{ s.valeurAchatEntrante | number: '1.0-0' }} F</strong>
           </div>
           <div>
             Variation Nette<br /><strong
-              >{{
-                s.valeurVenteSortante - s.valeurAchatEntrante | number: "1.0-0"
-              }}
-              F</strong
+              >{{ s.valeurVenteSortante - s.valeurAchatEntrante | number: '1.0-0' }} F</strong
             >
           </div>
         </div>
@@ -71,30 +61,18 @@ const FLOWS: Record<string, string> = {
             <tr>
               <td>{{ refOf(r) }}</td>
               <td>
-                {{
-                  $any(r).produit?.nom ||
-                    $any(r).description ||
-                    $any(r).vente?.client?.nom ||
-                    ""
-                }}
+                {{ $any(r).produit?.nom || $any(r).description || $any(r).vente?.client?.nom || '' }}
               </td>
-              <td>{{ $any(r).description || $any(r).mode_paiement || "" }}</td>
-              <td>{{ $any(r).totalQuantite ?? $any(r).quantite ?? "" }}</td>
+              <td>{{ $any(r).description || $any(r).mode_paiement || '' }}</td>
+              <td>{{ $any(r).totalQuantite ?? $any(r).quantite ?? '' }}</td>
               <td>
-                {{
-                  $any(r).prix_vente || $any(r).prix_achat || 0
-                    | number: "1.0-0"
-                }}
+                {{ $any(r).prix_vente || $any(r).prix_achat || 0 | number: '1.0-0' }}
               </td>
               <td>
-                {{
-                  $any(r).totalRemise ?? $any(r).remise ?? 0 | number: "1.0-0"
-                }}
+                {{ $any(r).totalRemise ?? $any(r).remise ?? 0 | number: '1.0-0' }}
               </td>
               <td>
-                {{
-                  $any(r).impactNet ?? $any(r).montant ?? 0 | number: "1.0-0"
-                }}
+                {{ $any(r).impactNet ?? $any(r).montant ?? 0 | number: '1.0-0' }}
               </td>
             </tr>
           }
@@ -106,7 +84,7 @@ const FLOWS: Record<string, string> = {
       </div>
       <p class="kv-audit-foot">
         Document d'audit officiel - {{ boutique() }} - Rapport généré le
-        {{ now | date: "dd/MM/yyyy HH:mm" }}
+        {{ now | date: 'dd/MM/yyyy HH:mm' }}
       </p>
     </div>
   `,
@@ -161,20 +139,17 @@ const FLOWS: Record<string, string> = {
 export class InventoryPrintComponent {
   readonly rows = input<InventoryRow[]>([]);
   readonly stats = input<InventoryStats | null>(null);
-  readonly boutique = input("Ma Boutique");
-  readonly debut = input("");
-  readonly fin = input("");
-  readonly flow = input("all");
-  readonly search = input("");
+  readonly boutique = input('Ma Boutique');
+  readonly debut = input('');
+  readonly fin = input('');
+  readonly flow = input('all');
+  readonly search = input('');
   protected readonly flows = FLOWS;
   protected readonly day = formatDay;
   protected readonly now = new Date();
 
   protected refOf(r: InventoryRow): string {
-    if ("isGroup" in r && r.isGroup)
-      return reference(r.isReturn ? "RET" : "TRANS", r.vente_id);
-    return "type" in r && r.type === "paiement"
-      ? reference("PAY", r.id)
-      : reference("MOV", (r as { id: number }).id);
+    if ('isGroup' in r && r.isGroup) return reference(r.isReturn ? 'RET' : 'TRANS', r.vente_id);
+    return 'type' in r && r.type === 'paiement' ? reference('PAY', r.id) : reference('MOV', (r as { id: number }).id);
   }
 }
