@@ -74,6 +74,12 @@ export class HistoriqueComponent implements OnInit {
     this.page.set(1);
   }
 
+  /** A year widens the period to the whole year, so that choosing it shows its sales. */
+  protected setYear(year: string): void {
+    this.filters.update((f) => (year ? { ...f, year, from: `${year}-01-01`, to: `${year}-12-31` } : { ...f, year }));
+    this.page.set(1);
+  }
+
   protected setStatus(value: string): void {
     this.setFilter('statut', value as StatusFilter);
   }
