@@ -27,7 +27,7 @@ class SaleCancellation
     {
         return WriteTransaction::run(function () use ($vente, $user) {
             $vente = Vente::query()->lockForUpdate()->with('detailVentes.produit')->findOrFail($vente->id);
-            SaleRules::refuseUnlessEffective($vente, 'une annulation');
+            SaleRules::refuseUnlessEffective($vente, "d'une annulation");
             $date = Carbon::now();
 
             foreach ($vente->detailVentes as $ligne) {

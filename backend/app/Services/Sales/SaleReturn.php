@@ -34,7 +34,7 @@ class SaleReturn
     {
         return WriteTransaction::run(function () use ($vente, $data, $user) {
             $vente = Vente::query()->lockForUpdate()->with('detailVentes.produit')->findOrFail($vente->id);
-            SaleRules::refuseUnlessEffective($vente, 'un retour');
+            SaleRules::refuseUnlessEffective($vente, "d'un retour");
             $lignes = $vente->detailVentes->sortBy('id')->values();
             $demandes = array_values($data['produits']);
             if (count($demandes) !== $lignes->count()) {

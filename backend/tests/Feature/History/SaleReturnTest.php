@@ -104,7 +104,7 @@ class SaleReturnTest extends TestCase
     public function refusedSales(): array
     {
         return [
-            'proforma' => ['proforma', "Une pro-forma ne peut pas faire l'objet de un retour."],
+            'proforma' => ['proforma', "Une pro-forma ne peut pas faire l'objet d'un retour."],
             'cancelled' => ['cancelled', 'Cette vente est déjà annulée.'],
         ];
     }
