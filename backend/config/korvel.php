@@ -44,9 +44,6 @@ return [
     // Results per kind in the global search.
     'search_limit' => (int) env('KORVEL_SEARCH_LIMIT', 10),
 
-    // Country code given to customers' local phone numbers for WhatsApp reminders (Mali: 223).
-    'phone_country_code' => env('KORVEL_PHONE_COUNTRY_CODE', '223'),
-
     // Desktop-host marker sent in X-Platform.
     'desktop_platform' => 'desktop',
 ];

@@ -25,6 +25,7 @@ class AgedBalance
         $ventes = Vente::query()->ofBoutique($boutique)->outstanding()->where('type_paiement', 'credit')
             ->with('client')->orderBy('date_vente')->get();
 
+        $countryCode = preg_replace('/\D+/', '', (string) $boutique->indicatif_pays) ?: Boutique::DEFAULTS['indicatif_pays'];
         $debtors = [];
         foreach ($ventes as $vente) {
             $nom = $vente->client?->nom ?? ($vente->client_nom ?: 'Client Anonyme');
@@ -32,7 +33,7 @@ class AgedBalance
             $key = $vente->client_id ? 'c'.$vente->client_id : 'n'.mb_strtolower($nom).'|'.$telephone;
             $days = max(0, (int) $vente->date_vente->copy()->startOfDay()->diffInDays($now->copy()->startOfDay(), false));
             $bucket = $days < 30 ? 'current' : ($days <= 60 ? 'days30_60' : 'over60');
-            $debtors[$key] ??= ['nom' => $nom, 'telephone' => $telephone, 'clean_tel' => $this->phones->international($telephone),
+            $debtors[$key] ??= ['nom' => $nom, 'telephone' => $telephone, 'clean_tel' => $this->phones->international($telephone, $countryCode),
                 'total_dette' => 0.0, 'current' => 0.0, 'days30_60' => 0.0, 'over60' => 0.0, 'max_days' => 0,
                 'ventes_count' => 0, 'factures' => []];
             $d = &$debtors[$key];

@@ -19,7 +19,7 @@ class AgedBalanceTest extends TestCase
     protected function setUp(): void
     {
         parent::setUp();
-        $this->boutique = $this->boutique();
+        $this->boutique = $this->boutique('default', ['indicatif_pays' => '225']);
         $this->vendeur = $this->staff('vendeur', $this->boutique);
     }
 
@@ -53,7 +53,7 @@ class AgedBalanceTest extends TestCase
         $this->assertEquals($aging['total_receivables'],
             Vente::query()->ofBoutique($this->boutique)->outstanding()->sum('montant_restant'));
         [$awa, $issa] = $aging['debtors'];
-        $this->assertEquals(['Awa Diallo', 70000, 10000, 20000, 40000, 61, 3, '22376123456'],
+        $this->assertEquals(['Awa Diallo', 70000, 10000, 20000, 40000, 61, 3, '22576123456'],
             [$awa['nom'], $awa['total_dette'], $awa['current'], $awa['days30_60'], $awa['over60'], $awa['max_days'], $awa['ventes_count'], $awa['clean_tel']]);
         $this->assertSame(['2250707070707', 1], [$issa['clean_tel'], $issa['ventes_count']]);
         $this->assertSame("40\u{202F}000 FCFA", $awa['factures'][0]['montant_formate']);
