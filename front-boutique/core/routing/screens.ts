@@ -76,17 +76,24 @@ export const SCREENS = {
   CarburantProdListComponent: pending,
   CarburantProdCreateComponent: pending,
   GestionPompesComponent: pending,
-  AlimentationDashboardComponent: pending,
-  AlimentationProdListComponent: pending,
-  AlimentationProdCreateComponent: pending,
-  AlertesExpirationComponent: pending,
+  AlimentationDashboardComponent: () =>
+    import('../../natures/alimentation/alimentation-dashboard/alimentation-dashboard.component').then((m) => m.AlimentationDashboardComponent),
+  AlimentationProdListComponent: () =>
+    import('../../natures/alimentation/alimentation-prod-list/alimentation-prod-list.component').then((m) => m.AlimentationProdListComponent),
+  AlimentationProdCreateComponent: () =>
+    import('../../natures/alimentation/alimentation-prod-create/alimentation-prod-create.component').then((m) => m.AlimentationProdCreateComponent),
+  AlertesExpirationComponent: () =>
+    import('../../natures/alimentation/alertes-expiration/alertes-expiration.component').then((m) => m.AlertesExpirationComponent),
   TelephonieDashboardComponent: pending,
   TelephonieVenteCreateComponent: pending,
   TelephonieProdListComponent: pending,
   TelephonieProdCreateComponent: pending,
-  LibrairieDashboardComponent: pending,
-  LibrairieProdListComponent: pending,
-  LibrairieProdCreateComponent: pending,
+  LibrairieDashboardComponent: () =>
+    import('../../natures/librairie/librairie-dashboard/librairie-dashboard.component').then((m) => m.LibrairieDashboardComponent),
+  LibrairieProdListComponent: () =>
+    import('../../natures/librairie/librairie-prod-list/librairie-prod-list.component').then((m) => m.LibrairieProdListComponent),
+  LibrairieProdCreateComponent: () =>
+    import('../../natures/librairie/librairie-prod-create/librairie-prod-create.component').then((m) => m.LibrairieProdCreateComponent),
   VentesRefuseesComponent: () =>
     import('../offline/ventes-refusees/ventes-refusees.component').then((m) => m.VentesRefuseesComponent),
 } satisfies Record<string, ScreenLoader>;

@@ -15,7 +15,8 @@ export interface TopProduit {
 
 export interface RecentLine {
   id: number;
-  produit: { nom: string; image?: string | null; categorie?: { nom?: string | null } | null };
+  /** `config`: the nature's attributes (a book's ISBN, a food's expiry date). */
+  produit: { nom: string; image?: string | null; categorie?: { nom?: string | null } | null; config?: Record<string, unknown> | null };
   prix_unitaire: number;
   quantite: number;
 }
