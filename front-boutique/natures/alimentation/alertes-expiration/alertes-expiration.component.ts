@@ -1,26 +1,19 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { finalize } from "rxjs";
-import { DataService } from "../../../core/api/data.service";
-import { EndpointCatalogue } from "../../../core/api/endpoint-catalogue";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import { Produit } from "../../../sales/products/product.model";
-import { expiryAlerts, expiryDay, expiryTime } from "../food";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { finalize } from 'rxjs';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { Produit } from '../../../sales/products/product.model';
+import { expiryAlerts, expiryDay, expiryTime } from '../food';
 
 /** Articles past their date or expiring within 30 days, in the order the catalogue lists them. */
 @Component({
-  selector: "app-alertes-expiration",
+  selector: 'app-alertes-expiration',
   imports: [DecimalPipe],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./alertes-expiration.component.html",
-  styleUrl: "./alertes-expiration.component.scss",
+  templateUrl: './alertes-expiration.component.html',
+  styleUrl: './alertes-expiration.component.scss',
 })
 export class AlertesExpirationComponent implements OnInit {
   private readonly data = inject(DataService);
@@ -30,7 +23,7 @@ export class AlertesExpirationComponent implements OnInit {
   protected readonly alerts = computed(() =>
     expiryAlerts(this.products(), Date.now()).map((p) => ({
       p,
-      day: expiryDay(expiryTime(p)!, "long"),
+      day: expiryDay(expiryTime(p)!, 'long'),
     })),
   );
 

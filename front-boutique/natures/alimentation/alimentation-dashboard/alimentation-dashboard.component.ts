@@ -1,41 +1,24 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { RouterLink } from "@angular/router";
-import { finalize } from "rxjs";
-import { DataService } from "../../../core/api/data.service";
-import { EndpointCatalogue } from "../../../core/api/endpoint-catalogue";
-import { NatureLoaderService } from "../../../core/boutique/nature-loader.service";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import {
-  RecentLine,
-  Summary,
-} from "../../../management/dashboard/dashboard.model";
-import { DashboardService } from "../../../management/dashboard/dashboard.service";
-import { Produit } from "../../../sales/products/product.model";
-import {
-  byNearestExpiry,
-  expiryCounts,
-  expiryDay,
-  expiryState,
-  expiryTime,
-  runningOutFresh,
-} from "../food";
-import { criticalText, freshText } from "./food-dashboard-texts";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { RouterLink } from '@angular/router';
+import { finalize } from 'rxjs';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { RecentLine, Summary } from '../../../management/dashboard/dashboard.model';
+import { DashboardService } from '../../../management/dashboard/dashboard.service';
+import { Produit } from '../../../sales/products/product.model';
+import { byNearestExpiry, expiryCounts, expiryDay, expiryState, expiryTime, runningOutFresh } from '../food';
+import { criticalText, freshText } from './food-dashboard-texts';
 
 /** The food shop at a glance: catalogue figures, the latest sales by nearest expiry, and live expiry and stock alerts. */
 @Component({
-  selector: "app-alimentation-dashboard",
+  selector: 'app-alimentation-dashboard',
   imports: [DecimalPipe, RouterLink],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./alimentation-dashboard.component.html",
-  styleUrl: "./alimentation-dashboard.component.scss",
+  templateUrl: './alimentation-dashboard.component.html',
+  styleUrl: './alimentation-dashboard.component.scss',
 })
 export class AlimentationDashboardComponent implements OnInit {
   private readonly dashboard = inject(DashboardService);
@@ -49,22 +32,14 @@ export class AlimentationDashboardComponent implements OnInit {
 
   protected readonly sensitive = computed(() => {
     const now = Date.now();
-    return byNearestExpiry(this.recent().slice(0, 6), soldArticle).map(
-      (line) => ({ line, status: saleLineStatus(line, now) }),
-    );
+    return byNearestExpiry(this.recent().slice(0, 6), soldArticle).map((line) => ({ line, status: saleLineStatus(line, now) }));
   });
-  protected readonly critical = computed(() =>
-    criticalText(expiryCounts(this.products(), Date.now())),
-  );
-  protected readonly fresh = computed(() =>
-    freshText(runningOutFresh(this.products()).length),
-  );
+  protected readonly critical = computed(() => criticalText(expiryCounts(this.products(), Date.now())));
+  protected readonly fresh = computed(() => freshText(runningOutFresh(this.products()).length));
 
   ngOnInit(): void {
     this.busy.show();
-    this.dashboard
-      .summary()
-      .subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
+    this.dashboard.summary().subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
     this.data.getAll<Produit[]>(EndpointCatalogue.PRODUITS).subscribe({
       next: (list) => this.products.set(Array.isArray(list) ? list : []),
       error: () => undefined,
@@ -84,19 +59,16 @@ const soldArticle = (line: RecentLine) => ({
 });
 
 /** What the sold article's own date says, rather than a fixed warning. */
-function saleLineStatus(
-  line: RecentLine,
-  now: number,
-): { text: string; tone: "danger" | "warning" | "" } {
+function saleLineStatus(line: RecentLine, now: number): { text: string; tone: 'danger' | 'warning' | '' } {
   const p = soldArticle(line);
   const t = expiryTime(p);
-  if (t === null) return { text: "DLC non renseignée", tone: "" };
+  if (t === null) return { text: 'DLC non renseignée', tone: '' };
   switch (expiryState(p, now)) {
-    case "expired":
-      return { text: "Expiré (Voir Liste)", tone: "danger" };
-    case "soon":
-      return { text: "Expire bientôt (Voir Liste)", tone: "warning" };
+    case 'expired':
+      return { text: 'Expiré (Voir Liste)', tone: 'danger' };
+    case 'soon':
+      return { text: 'Expire bientôt (Voir Liste)', tone: 'warning' };
     default:
-      return { text: `DLC ${expiryDay(t, "short")}`, tone: "" };
+      return { text: `DLC ${expiryDay(t, 'short')}`, tone: '' };
   }
 }

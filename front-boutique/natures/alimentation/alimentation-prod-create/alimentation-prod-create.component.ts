@@ -1,41 +1,27 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  inject,
-  signal,
-} from "@angular/core";
-import { toSignal } from "@angular/core/rxjs-interop";
-import {
-  FormControl,
-  FormGroup,
-  ReactiveFormsModule,
-  Validators,
-} from "@angular/forms";
-import { Router, RouterLink } from "@angular/router";
-import { ToastrService } from "ngx-toastr";
-import { map } from "rxjs";
-import { DataService } from "../../../core/api/data.service";
-import { EndpointCatalogue } from "../../../core/api/endpoint-catalogue";
-import { AuthService } from "../../../core/auth/auth.service";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import {
-  editIdFromUrl,
-  natureProductForm,
-} from "../../../sales/products/prod-create/product-form";
-import { Categorie, Produit } from "../../../sales/products/product.model";
-import { ProductService } from "../../../sales/products/product.service";
-import { FOOD_UNITS, foodOf } from "../food";
+import { ChangeDetectionStrategy, Component, OnInit, inject, signal } from '@angular/core';
+import { toSignal } from '@angular/core/rxjs-interop';
+import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angular/forms';
+import { Router, RouterLink } from '@angular/router';
+import { ToastrService } from 'ngx-toastr';
+import { map } from 'rxjs';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { AuthService } from '../../../core/auth/auth.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { editIdFromUrl, natureProductForm } from '../../../sales/products/prod-create/product-form';
+import { Categorie, Produit } from '../../../sales/products/product.model';
+import { ProductService } from '../../../sales/products/product.service';
+import { FOOD_UNITS, foodOf } from '../food';
 
-const LIST = "/alimentation/produits/list";
+const LIST = '/alimentation/produits/list';
 
 /** A food article with its expiry date (DLC), lot, unit of sale and storage. */
 @Component({
-  selector: "app-alimentation-prod-create",
+  selector: 'app-alimentation-prod-create',
   imports: [ReactiveFormsModule, RouterLink],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./alimentation-prod-create.component.html",
-  styleUrl: "./alimentation-prod-create.component.scss",
+  templateUrl: './alimentation-prod-create.component.html',
+  styleUrl: './alimentation-prod-create.component.scss',
 })
 export class AlimentationProdCreateComponent implements OnInit {
   private readonly data = inject(DataService);
@@ -53,45 +39,30 @@ export class AlimentationProdCreateComponent implements OnInit {
   private image: File | null = null;
 
   protected readonly form = new FormGroup({
-    nom: new FormControl("", {
+    nom: new FormControl('', {
       nonNullable: true,
       validators: Validators.required,
     }),
-    categorie_id: new FormControl<number | string | null>(
-      null,
-      Validators.required,
-    ),
-    reference: new FormControl<string | null>(""),
-    description: new FormControl<string | null>(""),
-    quantite: new FormControl<number | null>(0, [
-      Validators.required,
-      Validators.min(0),
-    ]),
-    prix_achat: new FormControl<number | null>(0, [
-      Validators.required,
-      Validators.min(0),
-    ]),
-    prix_vente: new FormControl<number | null>(0, [
-      Validators.required,
-      Validators.min(0),
-    ]),
-    unite_mesure: new FormControl("Unité", {
+    categorie_id: new FormControl<number | string | null>(null, Validators.required),
+    reference: new FormControl<string | null>(''),
+    description: new FormControl<string | null>(''),
+    quantite: new FormControl<number | null>(0, [Validators.required, Validators.min(0)]),
+    prix_achat: new FormControl<number | null>(0, [Validators.required, Validators.min(0)]),
+    prix_vente: new FormControl<number | null>(0, [Validators.required, Validators.min(0)]),
+    unite_mesure: new FormControl('Unité', {
       nonNullable: true,
       validators: Validators.required,
     }),
-    date_expiration: new FormControl("", {
+    date_expiration: new FormControl('', {
       nonNullable: true,
       validators: Validators.required,
     }),
-    num_lot: new FormControl("", { nonNullable: true }),
-    temperature_stockage: new FormControl("", { nonNullable: true }),
+    num_lot: new FormControl('', { nonNullable: true }),
+    temperature_stockage: new FormControl('', { nonNullable: true }),
     est_perissable: new FormControl(true, { nonNullable: true }),
   });
   /** Follows the form as the article to edit arrives, so the save button wakes up with it. */
-  protected readonly canSave = toSignal(
-    this.form.statusChanges.pipe(map((s) => s === "VALID")),
-    { initialValue: this.form.valid },
-  );
+  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((s) => s === 'VALID')), { initialValue: this.form.valid });
 
   ngOnInit(): void {
     this.data.getAll<Categorie[]>(EndpointCatalogue.CATEGORIES).subscribe({
@@ -113,12 +84,12 @@ export class AlimentationProdCreateComponent implements OnInit {
       next: (p: Produit) => {
         this.form.patchValue({
           nom: p.nom,
-          reference: p.reference ?? "",
+          reference: p.reference ?? '',
           categorie_id: p.categorie?.id ?? p.categorie_id ?? null,
           quantite: p.stock?.quantite ?? p.quantite ?? 0,
           prix_vente: p.stock?.prix_vente ?? p.prix_vente ?? 0,
           prix_achat: p.stock?.prix_achat ?? p.prix_achat ?? 0,
-          description: p.description ?? "",
+          description: p.description ?? '',
           ...foodOf(p),
         });
         this.preview.set(p.image || null);
@@ -130,7 +101,7 @@ export class AlimentationProdCreateComponent implements OnInit {
 
   protected onImagePicked(event: Event): void {
     const file = (event.target as HTMLInputElement).files?.[0] ?? null;
-    this.image = file && file.type.startsWith("image/") ? file : null;
+    this.image = file && file.type.startsWith('image/') ? file : null;
     this.preview.set(null);
     if (this.image) {
       const reader = new FileReader();
@@ -141,18 +112,11 @@ export class AlimentationProdCreateComponent implements OnInit {
 
   protected save(): void {
     if (this.form.invalid) {
-      this.toastr.error("Veuillez remplir les champs obligatoires");
+      this.toastr.error('Veuillez remplir les champs obligatoires');
       return;
     }
     const v = this.form.getRawValue();
-    const {
-      unite_mesure,
-      date_expiration,
-      num_lot,
-      temperature_stockage,
-      est_perissable,
-      ...fields
-    } = v;
+    const { unite_mesure, date_expiration, num_lot, temperature_stockage, est_perissable, ...fields } = v;
     const body = natureProductForm(
       this.editId !== null,
       fields,
@@ -167,13 +131,11 @@ export class AlimentationProdCreateComponent implements OnInit {
     );
     this.busy.show();
     const saved =
-      this.editId === null
-        ? this.products.createProduit(EndpointCatalogue.PRODUITS, body)
-        : this.products.updateProd(this.editId, body);
+      this.editId === null ? this.products.createProduit(EndpointCatalogue.PRODUITS, body) : this.products.updateProd(this.editId, body);
     saved.subscribe({
       next: () => {
         this.busy.hide();
-        this.toastr.success("Produit alimentaire enregistré");
+        this.toastr.success('Produit alimentaire enregistré');
         this.router.navigateByUrl(LIST);
       },
       error: () => this.busy.hide(),

@@ -1,31 +1,24 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { RouterLink } from "@angular/router";
-import { ToastrService } from "ngx-toastr";
-import { DataService } from "../../../core/api/data.service";
-import { EndpointCatalogue } from "../../../core/api/endpoint-catalogue";
-import { NatureLoaderService } from "../../../core/boutique/nature-loader.service";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import { ConfirmDialogComponent } from "../../../core/ui/confirm/confirm-dialog.component";
-import { PagerComponent } from "../../../sales/shared/pager/pager.component";
-import { pageCount, pageSlice } from "../../../sales/shared/paging";
-import { Produit } from "../../../sales/products/product.model";
-import { expiryDay, expiryState, expiryTime, foodOf } from "../food";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { RouterLink } from '@angular/router';
+import { ToastrService } from 'ngx-toastr';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
+import { PagerComponent } from '../../../sales/shared/pager/pager.component';
+import { pageCount, pageSlice } from '../../../sales/shared/paging';
+import { Produit } from '../../../sales/products/product.model';
+import { expiryDay, expiryState, expiryTime, foodOf } from '../food';
 
 /** The food shop's articles as cards, each with its lot and its expiry date coloured by how near it is. */
 @Component({
-  selector: "app-alimentation-prod-list",
+  selector: 'app-alimentation-prod-list',
   imports: [DecimalPipe, RouterLink, PagerComponent, ConfirmDialogComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./alimentation-prod-list.component.html",
-  styleUrl: "./alimentation-prod-list.component.scss",
+  templateUrl: './alimentation-prod-list.component.html',
+  styleUrl: './alimentation-prod-list.component.scss',
 })
 export class AlimentationProdListComponent implements OnInit {
   private readonly data = inject(DataService);

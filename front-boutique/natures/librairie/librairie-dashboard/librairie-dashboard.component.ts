@@ -1,28 +1,18 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { finalize } from "rxjs";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import {
-  RecentLine,
-  Summary,
-} from "../../../management/dashboard/dashboard.model";
-import { DashboardService } from "../../../management/dashboard/dashboard.service";
-import { isbnLabel } from "../book";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { finalize } from 'rxjs';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { RecentLine, Summary } from '../../../management/dashboard/dashboard.model';
+import { DashboardService } from '../../../management/dashboard/dashboard.service';
+import { isbnLabel } from '../book';
 
 /** The bookshop at a glance: titles, stock value and the latest books sold with their ISBN. */
 @Component({
-  selector: "app-librairie-dashboard",
+  selector: 'app-librairie-dashboard',
   imports: [DecimalPipe],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./librairie-dashboard.component.html",
-  styleUrl: "./librairie-dashboard.component.scss",
+  templateUrl: './librairie-dashboard.component.html',
+  styleUrl: './librairie-dashboard.component.scss',
 })
 export class LibrairieDashboardComponent implements OnInit {
   private readonly dashboard = inject(DashboardService);
@@ -42,9 +32,7 @@ export class LibrairieDashboardComponent implements OnInit {
 
   ngOnInit(): void {
     this.busy.show();
-    this.dashboard
-      .summary()
-      .subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
+    this.dashboard.summary().subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
     this.dashboard
       .recentLines()
       .pipe(finalize(() => this.busy.hide()))

@@ -1,29 +1,22 @@
-import { DecimalPipe } from "@angular/common";
-import {
-  ChangeDetectionStrategy,
-  Component,
-  OnInit,
-  computed,
-  inject,
-  signal,
-} from "@angular/core";
-import { RouterLink } from "@angular/router";
-import { DataService } from "../../../core/api/data.service";
-import { EndpointCatalogue } from "../../../core/api/endpoint-catalogue";
-import { NatureLoaderService } from "../../../core/boutique/nature-loader.service";
-import { BusyOverlayService } from "../../../core/feedback/busy-overlay.service";
-import { PagerComponent } from "../../../sales/shared/pager/pager.component";
-import { pageCount, pageSlice } from "../../../sales/shared/paging";
-import { Produit } from "../../../sales/products/product.model";
-import { bookOf, matchesBook } from "../book";
+import { DecimalPipe } from '@angular/common';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { RouterLink } from '@angular/router';
+import { DataService } from '../../../core/api/data.service';
+import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
+import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
+import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { PagerComponent } from '../../../sales/shared/pager/pager.component';
+import { pageCount, pageSlice } from '../../../sales/shared/paging';
+import { Produit } from '../../../sales/products/product.model';
+import { bookOf, matchesBook } from '../book';
 
 /** The bookshop's catalogue as covers, searched by title, author or ISBN as one types. */
 @Component({
-  selector: "app-librairie-prod-list",
+  selector: 'app-librairie-prod-list',
   imports: [DecimalPipe, RouterLink, PagerComponent],
   changeDetection: ChangeDetectionStrategy.OnPush,
-  templateUrl: "./librairie-prod-list.component.html",
-  styleUrl: "./librairie-prod-list.component.scss",
+  templateUrl: './librairie-prod-list.component.html',
+  styleUrl: './librairie-prod-list.component.scss',
 })
 export class LibrairieProdListComponent implements OnInit {
   private readonly data = inject(DataService);
@@ -31,15 +24,11 @@ export class LibrairieProdListComponent implements OnInit {
   protected readonly natureLoader = inject(NatureLoaderService);
 
   private readonly products = signal<Produit[]>([]);
-  protected readonly search = signal("");
+  protected readonly search = signal('');
   protected readonly page = signal(1);
-  private readonly found = computed(() =>
-    this.products().filter((p) => matchesBook(p, this.search())),
-  );
+  private readonly found = computed(() => this.products().filter((p) => matchesBook(p, this.search())));
   protected readonly pages = computed(() => pageCount(this.found().length));
-  protected readonly shown = computed(() =>
-    pageSlice(this.found(), this.page()).map((p) => ({ p, book: bookOf(p) })),
-  );
+  protected readonly shown = computed(() => pageSlice(this.found(), this.page()).map((p) => ({ p, book: bookOf(p) })));
 
   ngOnInit(): void {
     this.busy.show();
