@@ -2,12 +2,12 @@
 SHELL := /bin/bash
 .DEFAULT_GOAL := help
 
-.PHONY: help setup build build-ui build-backend build-host run test test-host test-ui test-backend test-e2e bench
+.PHONY: help setup build build-ui build-backend build-host run test test-host test-ui test-backend test-e2e test-desktop bench
 
 help:
 	@echo "make run    - installe ce qui manque, construit et lance l'édition autonome"
 	@echo "make test   - installe ce qui manque, construit et lance toutes les suites de tests"
-	@echo "make setup | build | test-host | test-ui | test-backend | test-e2e | bench"
+	@echo "make setup | build | test-host | test-ui | test-backend | test-e2e | test-desktop | bench"
 
 setup:
 	@scripts/setup.sh
@@ -43,6 +43,9 @@ test-backend: setup
 
 test-e2e: build
 	@scripts/test-e2e.sh
+
+test-desktop: build
+	@scripts/test-desktop.sh
 
 bench: build
 	@scripts/bench.sh

@@ -3,7 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 failed=()
-for suite in host ui backend e2e; do
+for suite in host ui backend e2e desktop; do
   echo "=== Suite $suite ==="
   scripts/test-$suite.sh || failed+=("$suite")
 done
