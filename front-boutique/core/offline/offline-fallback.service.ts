@@ -192,7 +192,9 @@ export class OfflineFallbackService {
     try {
       for (const line of Array.isArray(vente['produits']) ? vente['produits'] : []) {
         const id = line?.produits?.id ?? line?.id;
-        if (id !== undefined && id !== null) await this.storage.updateLocalStock(id, Number(line.quantite ?? 1));
+        // A pump read by index moves its cached meter, so the next offline session starts from there.
+        const meter = vente['is_carburant_session'] && line.sale_mode === 'index' ? Number(line.index_fin) : undefined;
+        if (id !== undefined && id !== null) await this.storage.updateLocalStock(id, Number(line.quantite ?? 1), meter);
       }
     } catch (err) {
       console.error('Stock local non mis à jour après une vente hors-ligne:', err);

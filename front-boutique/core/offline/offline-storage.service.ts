@@ -241,8 +241,8 @@ export class OfflineStorageService {
     return produit;
   }
 
-  /** Lowers the local stock after an offline sale; never below 0. */
-  async updateLocalStock(produitId: number | string, quantite: number): Promise<void> {
+  /** Lowers the local stock after an offline sale; never below 0. A pump's meter moves to `meter`. */
+  async updateLocalStock(produitId: number | string, quantite: number, meter?: number): Promise<void> {
     const id = Number(produitId);
     if (Number.isNaN(id)) return;
     const db = await this.db();
@@ -253,6 +253,7 @@ export class OfflineStorageService {
         produit['stock'].quantite = Math.max(0, num(produit['stock'].quantite) - quantite);
       }
       if (produit['quantite'] !== undefined) produit['quantite'] = Math.max(0, num(produit['quantite']) - quantite);
+      if (meter !== undefined && Number.isFinite(meter)) produit['config'] = { ...(produit['config'] ?? {}), compteur_initial: meter };
       await tx.objectStore('produits').put(produit);
       if (produit['is_offline'] && produit['offline_id']) {
         const entry = await tx.objectStore('produits_queue').get(produit['offline_id']);
