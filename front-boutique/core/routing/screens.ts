@@ -71,11 +71,15 @@ export const SCREENS = {
   VetementVenteCreateComponent: pending,
   VetementProdListComponent: pending,
   VetementProdCreateComponent: pending,
-  CarburantDashboardComponent: pending,
-  CarburantVenteCreateComponent: pending,
-  CarburantProdListComponent: pending,
-  CarburantProdCreateComponent: pending,
-  GestionPompesComponent: pending,
+  CarburantDashboardComponent: () =>
+    import('../../natures/carburant/carburant-dashboard/carburant-dashboard.component').then((m) => m.CarburantDashboardComponent),
+  CarburantVenteCreateComponent: () =>
+    import('../../natures/carburant/carburant-vente-create/carburant-vente-create.component').then((m) => m.CarburantVenteCreateComponent),
+  CarburantProdListComponent: () =>
+    import('../../natures/carburant/carburant-prod-list/carburant-prod-list.component').then((m) => m.CarburantProdListComponent),
+  CarburantProdCreateComponent: () =>
+    import('../../natures/carburant/carburant-prod-create/carburant-prod-create.component').then((m) => m.CarburantProdCreateComponent),
+  GestionPompesComponent: () => import('../../natures/carburant/gestion-pompes/gestion-pompes.component').then((m) => m.GestionPompesComponent),
   AlimentationDashboardComponent: () =>
     import('../../natures/alimentation/alimentation-dashboard/alimentation-dashboard.component').then((m) => m.AlimentationDashboardComponent),
   AlimentationProdListComponent: () =>
@@ -85,7 +89,8 @@ export const SCREENS = {
   AlertesExpirationComponent: () =>
     import('../../natures/alimentation/alertes-expiration/alertes-expiration.component').then((m) => m.AlertesExpirationComponent),
   TelephonieDashboardComponent: pending,
-  TelephonieVenteCreateComponent: pending,
+  TelephonieVenteCreateComponent: () =>
+    import('../../natures/telephonie/telephonie-vente-create/telephonie-vente-create.component').then((m) => m.TelephonieVenteCreateComponent),
   TelephonieProdListComponent: pending,
   TelephonieProdCreateComponent: pending,
   LibrairieDashboardComponent: () =>

@@ -27,15 +27,9 @@ import {
   typePaiementFor,
 } from '../payment';
 import { PAYMENT_PICTURES } from '../payment-pictures';
+import { SaleReply, invoiceRoute, offlineSaleToast } from '../sale-outcome';
 import { CartLine, PosCart, PosProduct, PricingMode, RemiseType, basePrice, lineTotal, stockOf } from '../pos-cart';
 import { scanBeep } from '../scan-beep';
-
-interface SaleReply {
-  venteID?: number | string;
-  factID?: number | string | null;
-  is_offline?: boolean;
-  message?: string;
-}
 
 interface Confirmation {
   title: string;
@@ -100,12 +94,8 @@ export class VenteCreateComponent implements OnInit {
   /** A sale or proforma is on its way: the overlay stops clicks, this stops F4 and scans. */
   private posting = false;
 
-  /**
-   * The customers' section is closed to sellers, so a seller's invoice opens under the catalogue,
-   * where the same invoice screen is open to every role that sells.
-   */
   private get invoiceRoute(): string {
-    return this.auth.hasRole(['gestionnaire']) ? '/clients/facture' : '/produits/facture';
+    return invoiceRoute(this.auth);
   }
 
   ngOnInit(): void {
@@ -343,11 +333,7 @@ export class VenteCreateComponent implements OnInit {
           this.endPosting();
           this.showCart = false;
           if (reply?.is_offline) {
-            this.toastr.success(
-              reply.message ||
-                'Vente enregistrée en mode hors-ligne. Elle sera synchronisée automatiquement dès le retour de la connexion.',
-              'Mode Hors-Ligne',
-            );
+            this.toastr.success(...offlineSaleToast(reply));
             this.loadProduits(false);
             this.resetForm();
             return;
