@@ -7,10 +7,10 @@ import { DestroyRef, Directive, ElementRef, afterNextRender, inject, input } fro
  * what each step makes more compact; the pieces themselves never shrink, so they never overlap.
  * Only in-flow pieces count: an open drop-down does not make the bar more compact.
  */
-@Directive({ selector: '[kvFitsOneLine]' })
+@Directive({ selector: '[appFitsOneLine]' })
 export class FitsOneLineDirective {
   /** How many compaction steps the bar's styles define. */
-  readonly kvFitsOneLine = input.required<number>();
+  readonly appFitsOneLine = input.required<number>();
   private readonly bar = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
 
   constructor() {
@@ -31,7 +31,7 @@ export class FitsOneLineDirective {
   }
 
   private fit(): void {
-    const steps = this.kvFitsOneLine();
+    const steps = this.appFitsOneLine();
     for (let step = 1; step <= steps; step++) this.bar.classList.remove(`kv-fit-${step}`);
     for (let step = 1; step <= steps && this.overflows(); step++) this.bar.classList.add(`kv-fit-${step}`);
   }

@@ -7,11 +7,11 @@ import { Directive, DoCheck, ElementRef, inject, input } from '@angular/core';
  * confirms or leaves the field, it shows the value the rules kept.
  */
 @Directive({
-  selector: 'input[kvKeptValue]',
-  host: { '[value]': 'kvKeptValue()', '(change)': 'settle()', '(blur)': 'settle()' },
+  selector: 'input[appKeptValue]',
+  host: { '[value]': 'appKeptValue()', '(change)': 'settle()', '(blur)': 'settle()' },
 })
 export class KeptValueDirective implements DoCheck {
-  readonly kvKeptValue = input<unknown>();
+  readonly appKeptValue = input<unknown>();
   private readonly field = inject<ElementRef<HTMLInputElement>>(ElementRef).nativeElement;
   private settling = false;
 
@@ -23,7 +23,7 @@ export class KeptValueDirective implements DoCheck {
   ngDoCheck(): void {
     if (!this.settling) return;
     this.settling = false;
-    const kept = String(this.kvKeptValue() ?? '');
+    const kept = String(this.appKeptValue() ?? '');
     if (this.field.value !== kept) this.field.value = kept;
   }
 }
