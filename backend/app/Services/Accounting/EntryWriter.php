@@ -4,9 +4,11 @@ namespace App\Services\Accounting;
 
 use App\Models\Compte;
 use App\Models\Ecriture;
+use App\Models\EcritureLigne;
 use App\Models\Journal;
 use DateTimeInterface;
 use Illuminate\Support\Carbon;
+use Illuminate\Support\Facades\DB;
 use LogicException;
 
 /**
@@ -18,8 +20,8 @@ use LogicException;
  */
 class EntryWriter
 {
-    /** @var array<string, int> system account ids by number */
-    private array $accounts = [];
+    /** @var \WeakMap<\PDO, array{comptes: ?array<string, int>, journaux: ?array<string, Journal>}> per database connection */
+    private static ?\WeakMap $known = null;
 
     public function __construct(private VoucherNumbers $vouchers)
     {
@@ -55,7 +57,7 @@ class EntryWriter
             throw new LogicException("Écriture déséquilibrée : $libelle");
         }
         $date = Carbon::parse($date);
-        $journalRow = Journal::query()->where('code', $journal)->firstOrFail();
+        $journalRow = $this->journal($journal);
         $ecriture = Ecriture::query()->create([
             'boutique_id' => $boutiqueId,
             'journal_id' => $journalRow->id,
@@ -66,22 +68,41 @@ class EntryWriter
             'source_type' => $sourceType,
             'source_id' => $sourceId,
         ]);
+        $lines = [];
         foreach ($byAccount as $compteId => $montant) {
-            $ecriture->lignes()->create([
-                'boutique_id' => $boutiqueId,
-                'compte_id' => $compteId,
-                'libelle' => $ecriture->libelle,
-                'debit' => max(0, $montant),
-                'credit' => max(0, -$montant),
-            ]);
+            $lines[] = ['ecriture_id' => $ecriture->id, 'boutique_id' => $boutiqueId, 'compte_id' => $compteId, 'libelle' => $ecriture->libelle,
+                'debit' => max(0, $montant), 'credit' => max(0, -$montant)];
         }
+        EcritureLigne::query()->insert($lines);
 
         return $ecriture;
     }
 
     public function accountIdOf(string $numero): int
     {
-        return $this->accounts[$numero] ??= (int) Compte::query()->whereNull('boutique_id')->where('numero', $numero)->value('id')
-            ?: throw new LogicException("Compte $numero absent du plan comptable.");
+        $known = &$this->known()['comptes'];
+        $known ??= Compte::query()->whereNull('boutique_id')->pluck('id', 'numero')->map(fn ($id) => (int) $id)->all();
+
+        return $known[$numero] ?? throw new LogicException("Compte $numero absent du plan comptable.");
+    }
+
+    private function journal(string $code): Journal
+    {
+        $known = &$this->known()['journaux'];
+        $known ??= Journal::query()->get()->keyBy('code')->all();
+
+        return $known[$code] ?? throw new LogicException("Journal $code absent.");
+    }
+
+    /** The standard chart and journals never change once installed: read once per database connection. */
+    private function &known(): array
+    {
+        self::$known ??= new \WeakMap();
+        $pdo = DB::connection()->getPdo();
+        if (!isset(self::$known[$pdo])) {
+            self::$known[$pdo] = ['comptes' => null, 'journaux' => null];
+        }
+
+        return self::$known[$pdo];
     }
 }
