@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ProductFormValue, creationForm, editIdFromUrl, investment, updateForm, wholesaleAboveRetail } from './product-form';
+import { ProductFormValue, creationForm, editIdFromUrl, investment, natureProductForm, updateForm, wholesaleAboveRetail } from './product-form';
 
 const value: ProductFormValue = {
   nom: 'Ciment',
@@ -62,5 +62,20 @@ describe('product form', () => {
     const form = updateForm(enabled, value, null);
     expect([form.has('quantite'), form.get('prix_vente'), form.get('prix_achat')]).toEqual([false, '2000', '1500']);
     expect([form.get('prix_detail'), form.get('prix_master'), form.has('dateAchat')]).toEqual(['', '', false]);
+  });
+});
+
+describe('nature product form body', () => {
+  const fields = { nom: 'Yaourt', categorie_id: 3, reference: 'YAO', description: null, quantite: 12, prix_vente: 900, prix_achat: 600 };
+  const config = { date_expiration: '2027-01-15', est_perissable: true };
+
+  it('carries the attributes as JSON text in config, and the stock only at creation', () => {
+    const created = natureProductForm(false, fields, config, null);
+    const updated = natureProductForm(true, fields, config, null);
+    expect(JSON.parse(String(created.get('config')))).toEqual(config);
+    expect(JSON.parse(String(updated.get('config')))).toEqual(config);
+    expect(created.get('quantite')).toBe('12');
+    expect(updated.has('quantite')).toBe(false);
+    expect([updated.get('prix_vente'), updated.get('prix_detail')]).toEqual(['900', '']);
   });
 });
