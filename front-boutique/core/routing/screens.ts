@@ -88,11 +88,14 @@ export const SCREENS = {
     import('../../natures/alimentation/alimentation-prod-create/alimentation-prod-create.component').then((m) => m.AlimentationProdCreateComponent),
   AlertesExpirationComponent: () =>
     import('../../natures/alimentation/alertes-expiration/alertes-expiration.component').then((m) => m.AlertesExpirationComponent),
-  TelephonieDashboardComponent: pending,
+  TelephonieDashboardComponent: () =>
+    import('../../natures/telephonie/telephonie-dashboard/telephonie-dashboard.component').then((m) => m.TelephonieDashboardComponent),
   TelephonieVenteCreateComponent: () =>
     import('../../natures/telephonie/telephonie-vente-create/telephonie-vente-create.component').then((m) => m.TelephonieVenteCreateComponent),
-  TelephonieProdListComponent: pending,
-  TelephonieProdCreateComponent: pending,
+  TelephonieProdListComponent: () =>
+    import('../../natures/telephonie/telephonie-prod-list/telephonie-prod-list.component').then((m) => m.TelephonieProdListComponent),
+  TelephonieProdCreateComponent: () =>
+    import('../../natures/telephonie/telephonie-prod-create/telephonie-prod-create.component').then((m) => m.TelephonieProdCreateComponent),
   LibrairieDashboardComponent: () =>
     import('../../natures/librairie/librairie-dashboard/librairie-dashboard.component').then((m) => m.LibrairieDashboardComponent),
   LibrairieProdListComponent: () =>
