@@ -68,7 +68,8 @@ export const SCREENS = {
     import('../../management/reports/rapport-generate/rapport-generate.component').then((m) => m.RapportGenerateComponent),
   // Nature screens
   VetementDashboardComponent: pending,
-  VetementVenteCreateComponent: pending,
+  VetementVenteCreateComponent: () =>
+    import('../../natures/vetement/vetement-vente-create/vetement-vente-create.component').then((m) => m.VetementVenteCreateComponent),
   VetementProdListComponent: pending,
   VetementProdCreateComponent: pending,
   CarburantDashboardComponent: () =>
