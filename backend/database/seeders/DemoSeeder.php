@@ -152,6 +152,7 @@ class DemoSeeder extends Seeder
             $this->call(AfterSaleDemoSeeder::class);
             $this->call(CashDemoSeeder::class);
             $this->call(FoodBookHardwareDemoSeeder::class);
+            $this->call(FuelPhoneClothingDemoSeeder::class);
         });
         // Demo rows written without the services get their entries.
         app(Backfill::class)->run();
