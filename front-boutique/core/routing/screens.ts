@@ -67,11 +67,14 @@ export const SCREENS = {
   RapportGenerateComponent: () =>
     import('../../management/reports/rapport-generate/rapport-generate.component').then((m) => m.RapportGenerateComponent),
   // Nature screens
-  VetementDashboardComponent: pending,
+  VetementDashboardComponent: () =>
+    import('../../natures/vetement/vetement-dashboard/vetement-dashboard.component').then((m) => m.VetementDashboardComponent),
   VetementVenteCreateComponent: () =>
     import('../../natures/vetement/vetement-vente-create/vetement-vente-create.component').then((m) => m.VetementVenteCreateComponent),
-  VetementProdListComponent: pending,
-  VetementProdCreateComponent: pending,
+  VetementProdListComponent: () =>
+    import('../../natures/vetement/vetement-prod-list/vetement-prod-list.component').then((m) => m.VetementProdListComponent),
+  VetementProdCreateComponent: () =>
+    import('../../natures/vetement/vetement-prod-create/vetement-prod-create.component').then((m) => m.VetementProdCreateComponent),
   CarburantDashboardComponent: () =>
     import('../../natures/carburant/carburant-dashboard/carburant-dashboard.component').then((m) => m.CarburantDashboardComponent),
   CarburantVenteCreateComponent: () =>
