@@ -13,7 +13,7 @@ async function productNamed(request: APIRequestContext, headers: ApiHeaders, nom
 const toast = (page: Page, text: string) => page.locator('.toast-message', { hasText: text });
 
 /** Adds the pump of this row to the session. */
-const pick = (page: Page, pump: string) => page.locator('.kv-pump-row', { hasText: pump }).click();
+const pick = (page: Page, pump: string) => page.locator('.kv-sale-row', { hasText: pump }).click();
 const card = (page: Page, pump: string) => page.locator('app-pump-reading-card', { hasText: pump });
 
 test('une station relève deux pompes par index et une par barils ; les compteurs avancent et un index périmé est refusé', async ({
@@ -78,7 +78,7 @@ test('une station relève deux pompes par index et une par barils ; les compteur
   await expect(petrole).toContainText('200.00 L');
 
   // 0.5 × 650 + 10 × 725 + 200 × 600
-  await expect(page.locator('.kv-session-total')).toContainText('127,575 FCFA');
+  await expect(page.locator('.kv-checkout-total')).toContainText('127,575 FCFA');
   await page.getByRole('button', { name: 'Enregistrer le Relevé' }).click();
   await expect(toast(page, 'Session de vente enregistrée')).toBeVisible();
   await expect(page).toHaveURL(/#\/carburant\/accueil$/);

@@ -3,7 +3,7 @@ import { API, produitByReference, sessionHeaders } from '../support/api';
 import { signIn } from '../support/session';
 
 const toast = (page: Page, text: string) => page.locator('.toast-message', { hasText: text });
-const row = (page: Page, nom: string) => page.locator('.kv-phone-row', { hasText: nom });
+const row = (page: Page, nom: string) => page.locator('.kv-sale-row', { hasText: nom });
 
 test("un vendeur vend deux téléphones d'un modèle avec un IMEI chacun, un IMEI en double est refusé, la facture s'ouvre", async ({ page, request }) => {
   await signIn(page, 'vendeur.phone@korvel.demo');

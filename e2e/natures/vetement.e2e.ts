@@ -8,11 +8,11 @@ test('9 m d’un pagne vendu par lot de 6 m à 12 000 font 18 000 enregistrés ;
   await signInAsAdminInto(page, 'Korvel Mode');
   await page.goto('/index.html#/vente/create');
 
-  const wax = page.locator('.kv-cloth-row', { hasText: 'Wax hollandais' });
+  const wax = page.locator('.kv-sale-row', { hasText: 'Wax hollandais' });
   await expect(wax).toContainText('Mètres');
   await wax.click();
   await expect(toast(page, 'Wax hollandais ajouté au panier')).toBeVisible();
-  await page.locator('.kv-cloth-row', { hasText: 'Chemise en lin' }).click();
+  await page.locator('.kv-sale-row', { hasText: 'Chemise en lin' }).click();
   await page.getByRole('button', { name: /Panier/ }).click();
 
   const waxLine = page.getByRole('article', { name: 'Wax hollandais' });
