@@ -1,4 +1,5 @@
-// Termination requests from the OS (Ctrl+C, session end), delivered on the window loop.
+// Termination requests from the OS (Ctrl+C, a closed console, session end). On Linux they are
+// delivered on the window loop; on Windows on a thread of the system, before the process ends.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // The operating-system seam: everything the set-up logic needs from the OS.
-// One implementation per platform lives beside this header (linux/ now).
+// One implementation per platform lives beside this header (linux/, windows/). Text crossing
+// the seam (arguments, environment, error texts) is UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -58,21 +59,19 @@ struct LaunchSpec {
   bool ends_with_host = false;
 };
 
-// A running child process. Destroying it does not stop the process.
+// A running child process, owned by this handle (a pid alone cannot wait for or end a process
+// on every system). Destroying it releases the handle; it does not stop the process.
 class ChildProcess {
  public:
-  explicit ChildProcess(long pid) : pid_(pid) {}
-  long pid() const { return pid_; }
+  virtual ~ChildProcess() = default;
+  virtual long pid() const = 0;
   // Ends the child and everything in its process group, waits for it and releases it.
-  void terminate_and_wait();
+  virtual void terminate_and_wait() = 0;
   // Waits for the child to end on its own and releases it.
-  void wait();
+  virtual void wait() = 0;
   // The exit status text ("exit status: 1") once the child has ended, which also releases it;
   // nothing while it runs.
-  std::optional<std::string> ended();
-
- private:
-  long pid_;
+  virtual std::optional<std::string> ended() = 0;
 };
 
 // Another process as the OS shows it: what it was started with, and whether it leads its own

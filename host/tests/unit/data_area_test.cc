@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/log/path_text.h"
 #include "temp_dir.h"
 
 namespace korvel {
@@ -40,7 +41,7 @@ TEST_F(Provision, CreatesTheWholeStorageTreeEvenWhenPartlyThere) {
   }
   EXPECT_EQ(area.logs, root() / "storage" / "logs");
   EXPECT_EQ(area.database, db());
-  EXPECT_NE(log().find("] Dossier AppData: \"" + root().string() + "\"\n"), std::string::npos);
+  EXPECT_NE(log().find("] Dossier AppData: " + quoted_path(root()) + "\n"), std::string::npos);
 }
 
 TEST_F(Provision, FirstStartCopiesTheSeedByteForByte) {
@@ -49,9 +50,9 @@ TEST_F(Provision, FirstStartCopiesTheSeedByteForByte) {
   write_file(seed(), content);
   run();
   EXPECT_EQ(read_file(db()), content);
-  EXPECT_NE(log().find("Base SQLite pré-ensemencée copiée depuis \"" + seed().string() + "\""),
+  EXPECT_NE(log().find("Base SQLite pré-ensemencée copiée depuis " + quoted_path(seed())),
             std::string::npos);
-  EXPECT_FALSE(fs::exists(db().string() + ".partial"));
+  EXPECT_FALSE(fs::exists(fs::path(db()) += ".partial"));
 }
 
 TEST_F(Provision, ZeroByteDatabaseIsReplacedBySeed) {
@@ -74,7 +75,7 @@ TEST_P(ProvisionWithoutUsableSeed, CreatesAnEmptyDatabase) {
   run();
   EXPECT_TRUE(fs::exists(db()));
   EXPECT_EQ(fs::file_size(db()), 0u);
-  EXPECT_NE(log().find("Nouvelle base SQLite initialisée à \"" + db().string() + "\""),
+  EXPECT_NE(log().find("Nouvelle base SQLite initialisée à " + quoted_path(db())),
             std::string::npos);
 }
 

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 fs::path server_record_path(const fs::path& data_area) { return data_area / "php_server.pid"; }
 
 bool write_server_record(const fs::path& file, const ServerRecord& record) {
-  const fs::path partial = file.string() + ".partial";
+  fs::path partial = file;
+  partial += ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << nlohmann::json{{"pid", record.pid}, {"command", record.command}}.dump() << "\n";

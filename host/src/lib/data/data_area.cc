@@ -1,7 +1,7 @@
 #include "lib/data/data_area.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <fstream>
 #include <system_error>
 
 #include "lib/log/path_text.h"
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 fs::path data_area_root(const std::optional<fs::path>& roaming, const fs::path& temp_dir,
                         const std::string& identifier) {
   const fs::path root = roaming ? *roaming / identifier : temp_dir / "korvel_standalone";
-  return fs::path(plain_path_text(root));
+  return plain_path(root);
 }
 
 DataArea data_area_layout(const fs::path& root) {
@@ -42,7 +42,8 @@ FileState file_state(const fs::path& file) {
 
 // Copies through a temporary file so a failed copy never leaves a truncated database.
 bool copy_seed(const fs::path& seed, const fs::path& database) {
-  const fs::path partial = database.string() + ".partial";
+  fs::path partial = database;
+  partial += ".partial";
   std::error_code ec;
   if (!fs::copy_file(seed, partial, fs::copy_options::overwrite_existing, ec)) {
     fs::remove(partial, ec);
@@ -94,7 +95,7 @@ DataArea provision_data_area(const fs::path& root, const fs::path& backend_dir,
   }
 
   // Append mode creates the file without ever truncating it.
-  if (std::FILE* f = std::fopen(area.database.c_str(), "ab")) std::fclose(f);
+  std::ofstream(area.database, std::ios::binary | std::ios::app);
   log.write(root, "Nouvelle base SQLite initialisée à " + quoted_path(area.database));
   return area;
 }

@@ -5,6 +5,15 @@
 
 namespace korvel {
 
+std::string utf8_text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+std::filesystem::path path_from_utf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 std::string plain_path_text(const std::string& text) {
   struct Rule {
     std::string_view prefix;
@@ -25,7 +34,11 @@ std::string plain_path_text(const std::string& text) {
 }
 
 std::string plain_path_text(const std::filesystem::path& path) {
-  return plain_path_text(path.string());
+  return plain_path_text(utf8_text(path));
+}
+
+std::filesystem::path plain_path(const std::filesystem::path& path) {
+  return path_from_utf8(plain_path_text(path));
 }
 
 std::string quoted_path(const std::string& plain_text) {

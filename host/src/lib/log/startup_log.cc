@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 namespace korvel {
@@ -25,11 +26,10 @@ namespace {
 
 // One append call per line: lines from the two writer threads never interleave.
 void append_line(const fs::path& file, const std::string& line) {
-  if (std::FILE* f = std::fopen(file.c_str(), "ab")) {
-    std::setvbuf(f, nullptr, _IONBF, 0);  // no buffer: the whole line goes out in one write
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fclose(f);
-  }
+  std::ofstream out;
+  out.rdbuf()->pubsetbuf(nullptr, 0);  // no buffer: the whole line goes out in one write
+  out.open(file, std::ios::binary | std::ios::app);
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace

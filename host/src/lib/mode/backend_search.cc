@@ -35,15 +35,15 @@ std::optional<fs::path> find_backend_directory(const std::string& identifier,
 
   if (where.resource_dir) {
     for (const char* relative : {"resources/backend/artisan", "backend/artisan"}) {
-      const fs::path artisan(plain_path_text(*where.resource_dir / relative));
-      if (exists_quietly(artisan)) return fs::path(plain_path_text(artisan.parent_path()));
+      const fs::path artisan = plain_path((*where.resource_dir / relative).make_preferred());
+      if (exists_quietly(artisan)) return plain_path(artisan.parent_path());
     }
   }
 
   for (const auto& base : base_directories(where)) {
     for (const fs::path& sub : {fs::path("backend"), fs::path("resources") / "backend",
                                 fs::path("resources") / "resources" / "backend"}) {
-      const fs::path candidate(plain_path_text(base / sub));
+      const fs::path candidate = plain_path(base / sub);
       if (exists_quietly(candidate / "artisan")) return candidate;
     }
   }

@@ -61,11 +61,11 @@ PhpSetup prepare_php_ini(const fs::path& binary, const fs::path& data_area,
   setup.binary = binary;
   setup.php_dir = binary.has_parent_path() ? plain_path_text(binary.parent_path()) : std::string();
   if (!setup.php_dir.empty()) {
-    const fs::path ext(plain_path_text(fs::path(setup.php_dir) / "ext"));
+    const fs::path ext = plain_path(path_from_utf8(setup.php_dir) / "ext");
     std::error_code ec;
     if (fs::is_directory(ext, ec)) setup.extension_dir = ext;
   }
-  setup.ini_path = fs::path(plain_path_text(data_area / "php.ini"));
+  setup.ini_path = plain_path(data_area / "php.ini");
   const std::string text = php_ini_text(logs_dir / "php_error.log", setup.extension_dir, layout);
   std::ofstream(setup.ini_path, std::ios::binary | std::ios::trunc) << text;
   setup.path_value = php_path_value(setup.php_dir, host_path, separator);

@@ -18,17 +18,17 @@ std::vector<fs::path> php_candidates(const std::optional<fs::path>& resource_dir
   if (resource_dir) {
     for (const fs::path& rel :
          {fs::path("resources") / bundled, bundled, fs::path("resources") / plain, plain}) {
-      out.emplace_back(plain_path_text(*resource_dir / rel));
+      out.push_back(plain_path(*resource_dir / rel));
     }
   }
   for (const auto& base : bases) {
     for (const fs::path& rel :
          {bundled, plain, fs::path("resources") / bundled, fs::path("resources") / plain,
           fs::path("resources") / "resources" / bundled}) {
-      out.emplace_back(plain_path_text(base / rel));
+      out.push_back(plain_path(base / rel));
     }
   }
-  for (const auto& fixed : layout.fixed) out.emplace_back(plain_path_text(fixed));
+  for (const auto& fixed : layout.fixed) out.push_back(plain_path(fixed));
   return out;
 }
 

@@ -169,10 +169,23 @@ bool wait_exited(pid_t pid, std::chrono::milliseconds limit) {
   return false;
 }
 
+// A child of this process, released by waitpid.
+class ForkedChild : public ChildProcess {
+ public:
+  explicit ForkedChild(pid_t pid) : pid_(pid) {}
+  long pid() const override { return pid_; }
+  void terminate_and_wait() override;
+  void wait() override;
+  std::optional<std::string> ended() override;
+
+ private:
+  pid_t pid_;
+};
+
 }  // namespace
 
-void ChildProcess::terminate_and_wait() {
-  const auto pid = static_cast<pid_t>(pid_);
+void ForkedChild::terminate_and_wait() {
+  const pid_t pid = pid_;
   // The server may have forked workers: end the whole group, politely first.
   kill(-pid, SIGTERM);
   if (!wait_exited(pid, std::chrono::seconds(3))) {
@@ -183,17 +196,17 @@ void ChildProcess::terminate_and_wait() {
   kill(-pid, SIGKILL);  // workers that outlived their parent
 }
 
-std::optional<std::string> ChildProcess::ended() {
+std::optional<std::string> ForkedChild::ended() {
   int status = 0;
-  const pid_t r = waitpid(static_cast<pid_t>(pid_), &status, WNOHANG);
+  const pid_t r = waitpid(pid_, &status, WNOHANG);
   if (r == 0) return std::nullopt;
   if (r < 0) return std::string("état inconnu");
   return status_text(status);
 }
 
-void ChildProcess::wait() {
+void ForkedChild::wait() {
   int status = 0;
-  while (waitpid(static_cast<pid_t>(pid_), &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
 }
 
@@ -274,7 +287,7 @@ LaunchResult launch(const LaunchSpec& spec) {
   if (err_fd >= 0) close(err_fd);
   LaunchResult result;
   if (pid > 0) {
-    result.child = std::make_unique<ChildProcess>(pid);
+    result.child = std::make_unique<ForkedChild>(pid);
   } else {
     result.error = std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ")";
   }
