@@ -29,7 +29,7 @@ test.describe('librairie', () => {
     const save = page.getByRole('button', { name: 'Enregistrer Ouvrage' });
     await page.getByLabel("Titre de l'Ouvrage").fill('Les Soleils des indépendances');
     await page.getByLabel('Catégorie').selectOption({ label: 'Romans' });
-    await page.getByLabel('Code ISBN').fill('978-2-02-025944-1');
+    await page.getByRole('textbox', { name: 'Code ISBN' }).fill('978-2-02-025944-1');
     await page.getByLabel('Quantité Reçue').fill('4');
     await page.getByLabel('Prix de Vente').fill('5500');
     await expect(save).toBeDisabled();
@@ -38,7 +38,7 @@ test.describe('librairie', () => {
     await expect(page.locator('.toast-message', { hasText: 'Le code ISBN doit compter 10 ou 13 chiffres' })).toBeVisible();
     await expect(page).toHaveURL(/#\/librairie\/produits\/create$/);
 
-    await page.getByLabel('Code ISBN').fill('978-2-02-025944-6');
+    await page.getByRole('textbox', { name: 'Code ISBN' }).fill('978-2-02-025944-6');
     await save.click();
     await expect(page.locator('.toast-message', { hasText: 'Ouvrage enregistré' })).toBeVisible();
     await search.fill('kourouma');

@@ -11,6 +11,7 @@ test.describe('alimentation', () => {
   test('les alertes listent les articles à 30 jours et les périmés, la liste colore les DLC et le tableau de bord compte les urgences', async ({
     page,
   }) => {
+    await page.locator('.kv-sidebar-nav').getByText('Produits', { exact: true }).click();
     await page.getByRole('link', { name: 'Alertes Expiration' }).click();
     await expect(page).toHaveURL(/#\/alimentation\/alertes-expiration$/);
     const rows = page.locator('tbody tr');
@@ -56,7 +57,6 @@ test.describe('alimentation', () => {
     await save.click();
     await expect(page.locator('.toast-message', { hasText: 'Produit alimentaire enregistré' })).toBeVisible();
     await expect(page).toHaveURL(/#\/alimentation\/produits\/list$/);
-    await page.getByRole('button', { name: 'Suivant' }).click();
     const created = card(page, 'Jus de bissap 1L');
     await expect(created).toContainText('L · Lot: BS-01');
     await expect(created.getByTestId('dlc')).toContainText('15 janv. 2030');
