@@ -180,6 +180,18 @@ test.describe('comptabilité', () => {
     await expect(entry).toContainText('Journal: OD');
     await expect(entry).toContainText(/OD-\d{4}-\d{5}/);
 
+    // A sub-account extends its class's account; the chart shows it as the boutique's own.
+    await page.goto('/index.html#/comptabilite/plan-comptable');
+    await page.getByRole('button', { name: 'Classe 5 : Trésorerie' }).click();
+    await page.getByRole('button', { name: 'Nouveau Sous-Compte' }).click();
+    const numero = `571${String(Date.now()).slice(-4)}`;
+    await page.getByPlaceholder('ex: 571101').fill(numero);
+    await page.getByPlaceholder('ex: Caisse Caissier 2 ou Banque Principale').fill('Caisse Caissier E2E');
+    await page.getByRole('button', { name: 'Créer le Sous-Compte' }).click();
+    await expect(toast(page, 'Sous-compte créé avec succès.')).toBeVisible();
+    await expect(page.locator('tbody tr', { hasText: numero })).toContainText('Boutique');
+    await page.screenshot({ path: 'test-results/accounting-plan-comptable.png', fullPage: true });
+
     await page.goto('/index.html#/comptabilite/grand-livre');
     await page.locator('select[name="compte"]').selectOption({ label: '101 - Capital social' });
     const account = page.locator('.kv-ledger', {
