@@ -3,6 +3,7 @@
 // server runs until Enter, end of input, Ctrl+C, a closed console or the end of the session;
 // it also ends with this process however it ends.
 #include <spdlog/spdlog.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -21,6 +22,7 @@ constexpr const char* kIdentifier = "com.korvel.standalone";
 
 int main() {
   using namespace korvel;
+  SetConsoleOutputCP(CP_UTF8);  // messages are UTF-8
   spdlog::set_level(spdlog::level::info);
 
   InstallLocation where;
@@ -36,16 +38,16 @@ int main() {
     return 2;
   }
 
-  if (registry.slot() && registry.slot()->running()) {
-    platform::on_termination_request([] {
-      on_exit_requested(registry);
-      std::_Exit(0);
-    });
-    std::cout << "Serveur local démarré. Appuyez sur Entrée pour l'arrêter." << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
+  platform::on_termination_request([] {
     on_exit_requested(registry);
-  }
+    std::_Exit(0);
+  });
+  std::cout << "Mise en place terminée. Appuyez sur Entrée pour quitter (le serveur local "
+               "s'arrête alors)."
+            << std::endl;
+  std::string line;
+  std::getline(std::cin, line);
+  on_exit_requested(registry);
   // The initialisation worker may still be logging: end without tearing objects down under it.
   std::_Exit(0);
 }

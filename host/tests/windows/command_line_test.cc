@@ -1,8 +1,9 @@
 // Arguments reach a Windows child exactly as given: quoting follows the rules the child's
 // runtime uses to split its command line.
+#include <windows.h>
+// After windows.h, which it needs.
 #include <gtest/gtest.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include "platform/windows/command_line_windows.h"
 #include "platform/windows/text_windows.h"

@@ -6,6 +6,7 @@
 #include "lib/backend/server_record.h"
 #include "lib/log/startup_log.h"
 #include "platform/windows/command_line_windows.h"
+#include "platform/windows/environment_windows.h"
 #include "windows_fixture.h"
 
 namespace korvel {
@@ -26,8 +27,10 @@ class SetupRun {
     SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
     HANDLE output = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    SetEnvironmentVariableW(L"TMP", temp.c_str());
-    SetEnvironmentVariableW(L"KORVEL_FAKE_REPORT", report.c_str());
+    const std::wstring env = platform::environment_block(platform::merged_environment(
+        platform::current_environment(), {{"TMP", utf8_text(temp)},
+                                          {"TEMP", utf8_text(temp)},
+                                          {"KORVEL_FAKE_REPORT", utf8_text(report)}}));
     STARTUPINFOW info{};
     info.cb = sizeof info;
     info.dwFlags = STARTF_USESTDHANDLES;
@@ -36,9 +39,9 @@ class SetupRun {
     info.hStdError = output;
     std::wstring line = platform::command_line({utf8_text(exe)});
     PROCESS_INFORMATION pi{};
-    started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                              nullptr, nullptr, &info, &pi);
-    SetEnvironmentVariableW(L"KORVEL_FAKE_REPORT", nullptr);
+    started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                              CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT,
+                              const_cast<wchar_t*>(env.c_str()), nullptr, &info, &pi);
     CloseHandle(read_end);
     CloseHandle(output);
     if (started_) {

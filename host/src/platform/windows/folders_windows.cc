@@ -1,7 +1,8 @@
 // Known folders, environment and the executable's own path.
+#include <windows.h>
+// After windows.h, which they need.
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include "platform/system.h"
 #include "platform/windows/text_windows.h"

@@ -1,7 +1,8 @@
 // Loopback connection test over Winsock, and threads with a chosen stack size.
-#include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// Winsock before windows.h, as it asks.
+#include <windows.h>
 
 #include <chrono>
 #include <thread>

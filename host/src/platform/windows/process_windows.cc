@@ -1,7 +1,8 @@
 // Child processes (started without a console window; the backend server in a job object that
 // ends it with the host; captured runs), other processes of the backend, and file locks.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which they need.
+#include <shellapi.h>
 #include <winternl.h>
 
 #include <algorithm>
