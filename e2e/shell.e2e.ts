@@ -78,7 +78,7 @@ test.describe('shell', () => {
     await page.locator('.kv-boutique-badge').click();
     await expect(page).toHaveURL(/#\/admin\/select-boutique$/);
     await page.locator('.kv-portal-card', { hasText: 'Supérette Korvel' }).click();
-    await expect(page.locator('app-pending-screen code')).toHaveText('AlimentationDashboardComponent');
+    await expect(page.locator('app-alimentation-dashboard h1')).toHaveText('Espace Alimentation');
     const accent = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--kv-accent').trim());
     expect(accent).toBe('#10b981');
   });

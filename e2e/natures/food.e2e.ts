@@ -57,6 +57,10 @@ test.describe('alimentation', () => {
     await save.click();
     await expect(page.locator('.toast-message', { hasText: 'Produit alimentaire enregistré' })).toBeVisible();
     await expect(page).toHaveURL(/#\/alimentation\/produits\/list$/);
+    // Other tests may have brought articles here: the new one is on the last page.
+    await expect(page.locator('article.kv-card').first()).toBeVisible();
+    const pageNumbers = page.locator('.kv-pager-btn', { hasText: /^\s*\d+\s*$/ });
+    if (await pageNumbers.count()) await pageNumbers.last().click();
     const created = card(page, 'Jus de bissap 1L');
     await expect(created).toContainText('L · Lot: BS-01');
     await expect(created.getByTestId('dlc')).toContainText('15 janv. 2030');
