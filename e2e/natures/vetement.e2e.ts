@@ -32,7 +32,7 @@ test('9 m d’un pagne vendu par lot de 6 m à 12 000 font 18 000 enregistrés ;
   await page.getByLabel('Nom du Client').fill('Mariam Traoré');
   await page.getByLabel('Téléphone').fill('70 55 44 33');
   await page.getByRole('button', { name: 'Valider la Vente' }).click();
-  await expect(toast(page, 'Vente enregistrée avec succès')).toBeVisible();
+  await expect(page.getByRole('alert', { name: 'Vente enregistrée avec succès', exact: true })).toBeVisible();
 
   const headers = await sessionHeaders(page);
   const recent = (await (await request.get(`${API}/recentvente`, { headers })).json()) as Array<Record<string, any>>;

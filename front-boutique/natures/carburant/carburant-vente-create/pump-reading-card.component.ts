@@ -21,6 +21,15 @@ export class PumpReadingCardComponent {
     return fuelOf(this.line().produits);
   }
 
+  /**
+   * An end index below the start is put back to the start; the field must show it even though the
+   * line's end index (already the start) did not change, so no binding would repaint it.
+   */
+  protected endChanged(field: HTMLInputElement): void {
+    this.endIndex.emit(field.value);
+    if (Number(field.value) < this.line().index_depart) field.value = String(this.line().index_depart);
+  }
+
   protected unitChanged(unit: string): void {
     this.manual.emit({ unit: unit as ManualUnit, quantity: String(this.line().manual_qty) });
   }
