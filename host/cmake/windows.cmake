@@ -23,7 +23,8 @@ add_library(korvel_platform STATIC
   src/platform/windows/folders_windows.cc
   src/platform/windows/process_windows.cc
   src/platform/windows/net_threads_windows.cc
-  src/platform/windows/signals_windows.cc)
+  src/platform/windows/signals_windows.cc
+  src/platform/std_threads.cc)
 target_include_directories(korvel_platform PUBLIC src)
 target_link_libraries(korvel_platform PUBLIC korvel_win_headers ole32 shell32 uuid ws2_32)
 

@@ -181,6 +181,7 @@ TEST_F(SetupConsole, WithTheFixtureTheServerRunsWithTheBackendEnvironmentAndStop
   const std::string php = quoted_path(install_ / "php" / "php.exe");
   const std::vector<std::string> expected{
       "Binaire PHP d\xC3\xA9tect\xC3\xA9: " + php,
+      "Fichier php.ini pr\xC3\xA9par\xC3\xA9: " + quoted_path(data_area_ / "php.ini"),
       "Serveur PHP d\xC3\xA9marr\xC3\xA9 sur 127.0.0.1:8001 (PID: " + std::to_string(server.pid) +
           ")",
       "Serveur PHP \xC3\xA9"
@@ -190,7 +191,9 @@ TEST_F(SetupConsole, WithTheFixtureTheServerRunsWithTheBackendEnvironmentAndStop
       "e\n",
       "init stderr:\navertissement de test\n"};
   ASSERT_GE(m.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(m.end() - 6, m.end()), expected) << temp_log();
+  EXPECT_EQ(std::vector<std::string>(m.end() - static_cast<long>(expected.size()), m.end()),
+            expected)
+      << temp_log();
   EXPECT_EQ(read_server_record(server_record_path(data_area_))->pid, server.pid);
 
   ASSERT_TRUE(run.finish());

@@ -5,9 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/system.h"
 
 namespace korvel::platform {
@@ -23,8 +20,6 @@ bool tcp_connect(const std::string& ipv4, int port) {
   close(fd);
   return ok;
 }
-
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 namespace {
 
@@ -46,15 +41,6 @@ bool run_on_thread(std::size_t stack_bytes, const std::function<void()>& fn) {
   if (rc != 0) return false;
   pthread_join(thread, nullptr);
   return true;
-}
-
-bool start_detached(std::function<void()> fn) {
-  try {
-    std::thread(std::move(fn)).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
 }
 
 }  // namespace korvel::platform

@@ -4,9 +4,6 @@
 // Winsock before windows.h, as it asks.
 #include <windows.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/system.h"
 
 namespace korvel::platform {
@@ -30,8 +27,6 @@ bool tcp_connect(const std::string& ipv4, int port) {
   return ok;
 }
 
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 namespace {
 
 DWORD WINAPI run_function(void* arg) {
@@ -49,15 +44,6 @@ bool run_on_thread(std::size_t stack_bytes, const std::function<void()>& fn) {
   WaitForSingleObject(thread, INFINITE);
   CloseHandle(thread);
   return true;
-}
-
-bool start_detached(std::function<void()> fn) {
-  try {
-    std::thread(std::move(fn)).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
 }
 
 }  // namespace korvel::platform
