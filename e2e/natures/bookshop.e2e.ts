@@ -35,7 +35,9 @@ test.describe('librairie', () => {
     await expect(save).toBeDisabled();
     await page.getByLabel('Auteur').fill('Ahmadou Kourouma');
     await save.click();
-    await expect(page.locator('.toast-message', { hasText: 'Le code ISBN doit compter 10 ou 13 chiffres' })).toBeVisible();
+    await expect(
+      page.locator('.toast-message', { hasText: 'Le code ISBN doit compter 10 ou 13 chiffres' }),
+    ).toBeVisible();
     await expect(page).toHaveURL(/#\/librairie\/produits\/create$/);
 
     await page.getByRole('textbox', { name: 'Code ISBN' }).fill('978-2-02-025944-6');

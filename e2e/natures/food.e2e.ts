@@ -1,7 +1,8 @@
 import { expect, test } from '@playwright/test';
 import { signInAsAdminInto } from '../support/session';
 
-const card = (page: import('@playwright/test').Page, name: string) => page.locator('article.kv-card', { hasText: name });
+const card = (page: import('@playwright/test').Page, name: string) =>
+  page.locator('article.kv-card', { hasText: name });
 
 test.describe('alimentation', () => {
   test.beforeEach(async ({ page }) => {
@@ -15,7 +16,13 @@ test.describe('alimentation', () => {
     await page.getByRole('link', { name: 'Alertes Expiration' }).click();
     await expect(page).toHaveURL(/#\/alimentation\/alertes-expiration$/);
     const rows = page.locator('tbody tr');
-    for (const listed of ['Yaourt nature 500g', 'Beurre doux 250g', 'Lait caillé 1L', 'Pain de mie 500g', 'Fromage fondu 8 portions']) {
+    for (const listed of [
+      'Yaourt nature 500g',
+      'Beurre doux 250g',
+      'Lait caillé 1L',
+      'Pain de mie 500g',
+      'Fromage fondu 8 portions',
+    ]) {
       await expect(rows.filter({ hasText: listed })).toContainText('Expérience Critique');
     }
     for (const far of ['Riz parfumé 25kg', 'Sucre en poudre 1kg', 'Concentré de tomate 400g']) {

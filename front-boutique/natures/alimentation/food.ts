@@ -31,7 +31,8 @@ export function foodOf(p: Pick<Produit, 'config'>): FoodConfig {
     num_lot: text(c['num_lot']),
     unite_mesure: text(c['unite_mesure']) || 'Unité',
     temperature_stockage: text(c['temperature_stockage']),
-    est_perissable: c['est_perissable'] === undefined || c['est_perissable'] === null ? true : c['est_perissable'] === true,
+    est_perissable:
+      c['est_perissable'] === undefined || c['est_perissable'] === null ? true : c['est_perissable'] === true,
   };
 }
 

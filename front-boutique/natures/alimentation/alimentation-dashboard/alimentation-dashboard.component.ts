@@ -32,7 +32,10 @@ export class AlimentationDashboardComponent implements OnInit {
 
   protected readonly sensitive = computed(() => {
     const now = Date.now();
-    return byNearestExpiry(this.recent().slice(0, 6), soldArticle).map((line) => ({ line, status: saleLineStatus(line, now) }));
+    return byNearestExpiry(this.recent().slice(0, 6), soldArticle).map((line) => ({
+      line,
+      status: saleLineStatus(line, now),
+    }));
   });
   protected readonly critical = computed(() => criticalText(expiryCounts(this.products(), Date.now())));
   protected readonly fresh = computed(() => freshText(runningOutFresh(this.products()).length));

@@ -11,7 +11,8 @@ export function criticalText(counts: { expired: number; critical: number }): {
       ? `Aucun article n'expire dans les ${CRITICAL_DAYS} jours`
       : `${n} ${n === 1 ? 'Article expire' : 'Articles expirent'} dans moins de ${CRITICAL_DAYS} jours`;
   const e = counts.expired;
-  const detail = e === 0 ? 'Aucun article expiré en stock' : `${e} article${e === 1 ? ' expiré' : 's expirés'} à retirer`;
+  const detail =
+    e === 0 ? 'Aucun article expiré en stock' : `${e} article${e === 1 ? ' expiré' : 's expirés'} à retirer`;
   return { title, detail };
 }
 

@@ -29,7 +29,9 @@ export class AlimentationProdCreateComponent implements OnInit {
     est_perissable: new FormControl(true, { nonNullable: true }),
   });
   /** Follows the form as the article to edit arrives, so the save button wakes up with it. */
-  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((s) => s === 'VALID')), { initialValue: this.form.valid });
+  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((s) => s === 'VALID')), {
+    initialValue: this.form.valid,
+  });
 
   ngOnInit(): void {
     this.editor.open(this.form, foodOf);

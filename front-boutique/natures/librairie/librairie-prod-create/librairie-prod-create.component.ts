@@ -28,7 +28,9 @@ export class LibrairieProdCreateComponent implements OnInit {
     type_ouvrage: new FormControl('Livre', { nonNullable: true, validators: Validators.required }),
   });
   /** Follows the form as the book to edit arrives, so the save button wakes up with it. */
-  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((s) => s === 'VALID')), { initialValue: this.form.valid });
+  protected readonly canSave = toSignal(this.form.statusChanges.pipe(map((s) => s === 'VALID')), {
+    initialValue: this.form.valid,
+  });
 
   ngOnInit(): void {
     this.editor.open(this.form, bookOf);
