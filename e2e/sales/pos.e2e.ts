@@ -14,6 +14,14 @@ async function openPointOfSale(page: Page, account: string = ACCOUNTS.gestionnai
 
 const row = (page: Page, name: string) => page.locator('.kv-pos-row', { hasText: name });
 
+/** Adds a product by its name through the search box: other suites' products may push it off the first page. */
+async function pick(page: Page, name: string): Promise<void> {
+  const search = page.locator('#posSearchInput');
+  await search.fill(name);
+  await row(page, name).click();
+  await search.fill('');
+}
+
 async function stockOf(request: APIRequestContext, headers: ApiHeaders, reference: string): Promise<number> {
   return Number((await produitByReference(request, headers, reference))['stock']?.['quantite'] ?? NaN);
 }
@@ -22,13 +30,13 @@ test.describe('point de vente', () => {
   test('vend deux articles au clic et un au scanner, payé par Wave, puis facture, ticket et PDF', async ({ page }) => {
     await openPointOfSale(page);
 
-    await row(page, 'Sucre en poudre 1kg').click();
+    await pick(page, 'Sucre en poudre 1kg');
     await expect(
       page.locator('.toast-message', {
         hasText: 'Sucre en poudre 1kg ajouté au panier',
       }),
     ).toBeVisible();
-    await row(page, 'Savon de Marseille').click();
+    await pick(page, 'Savon de Marseille');
 
     // A scanner types fast outside any field and ends with Enter.
     await page.locator('.kv-pos-header h1').click();
@@ -85,7 +93,7 @@ test.describe('point de vente', () => {
     const before = await stockOf(request, headers, 'SAV-MAR');
 
     await backend.stop();
-    await row(page, 'Savon de Marseille').click();
+    await pick(page, 'Savon de Marseille');
     await page.keyboard.press('F3');
     await page.getByRole('button', { name: /Valider la Transaction/ }).click();
     await expect(
@@ -93,6 +101,7 @@ test.describe('point de vente', () => {
         hasText: 'Vente enregistrée en local (mode hors-ligne)',
       }),
     ).toBeVisible();
+    await page.locator('#posSearchInput').fill('Savon de Marseille');
     await expect(row(page, 'Savon de Marseille')).toContainText(`${before - 1} en stock`);
     await expect(page.locator('.kv-sync')).toContainText('1 élément(s) à synchroniser');
     const queued = await queuedSales(page);
@@ -128,8 +137,8 @@ test.describe('point de vente', () => {
 
   test('une vente à crédit plafonne la remise de ligne, garde le champ corrigé et reçoit l\'acompte', async ({ page, request }) => {
     await openPointOfSale(page);
-    await row(page, 'Sucre en poudre 1kg').click();
-    await row(page, 'Savon de Marseille').click();
+    await pick(page, 'Sucre en poudre 1kg');
+    await pick(page, 'Savon de Marseille');
     await page.keyboard.press('F3');
     const sugar = page.locator('.kv-line', { hasText: 'Sucre en poudre 1kg' });
     const discount = sugar.locator('.kv-line-controls label', { hasText: 'Remise' }).locator('input');
@@ -166,7 +175,7 @@ test.describe('point de vente', () => {
 
   test('un vendeur ouvre aussi la facture de sa vente', async ({ page }) => {
     await openPointOfSale(page, ACCOUNTS.vendeur);
-    await row(page, 'Sucre en poudre 1kg').click();
+    await pick(page, 'Sucre en poudre 1kg');
     await page.keyboard.press('F3');
     await page.keyboard.press('F4');
     await page.locator('.kv-confirm').getByRole('button', { name: 'Facture' }).click();
