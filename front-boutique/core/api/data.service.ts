@@ -1,8 +1,9 @@
-import { HttpClient, HttpHeaders } from '@angular/common/http';
+import { HttpClient, HttpContext, HttpHeaders } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { BoutiqueSelection, CurrentBoutiqueStore } from '../boutique/current-boutique.store';
 import { OfflineFallbackService } from '../offline/offline-fallback.service';
+import { QUIET_FAILURE } from './api-feedback.interceptor';
 import { commonHeaders } from './common-headers';
 
 /** Generic backend requests used by most screens, and the current boutique (held by `CurrentBoutiqueStore`). */
@@ -25,8 +26,10 @@ export class DataService {
     return body instanceof FormData ? headers : headers.set('Content-Type', 'application/json');
   }
 
-  getAll<T = any>(url: string): Observable<T> {
-    return this.offline.getAll(url, this.http.get<T>(url, { headers: this.getHeaders() }));
+  /** `quiet`: a failure is the caller's to log, with no error toast. */
+  getAll<T = any>(url: string, options: { quiet?: boolean } = {}): Observable<T> {
+    const context = new HttpContext().set(QUIET_FAILURE, options.quiet ?? false);
+    return this.offline.getAll(url, this.http.get<T>(url, { headers: this.getHeaders(), context }));
   }
 
   getById<T = any>(url: string, id: number | string): Observable<T> {

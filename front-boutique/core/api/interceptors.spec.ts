@@ -1,11 +1,11 @@
-import { HttpClient, provideHttpClient, withInterceptors } from '@angular/common/http';
+import { HttpClient, HttpContext, provideHttpClient, withInterceptors } from '@angular/common/http';
 import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { ToastrService } from 'ngx-toastr';
 import { firstValueFrom } from 'rxjs';
 import { AuthService } from '../auth/auth.service';
 import { ApiError } from './api-error';
-import { apiFeedbackInterceptor } from './api-feedback.interceptor';
+import { QUIET_FAILURE, apiFeedbackInterceptor } from './api-feedback.interceptor';
 import { NO_SESSION_MESSAGE, apiRequestInterceptor } from './api-request.interceptor';
 import { ENVIRONMENT } from './environment.token';
 
@@ -96,6 +96,14 @@ describe('request interceptors', () => {
       'Erreur',
       expect.objectContaining({ timeOut: 5000 }),
     );
+  });
+
+  it('shows no error toast for a request marked quiet, and still re-raises its failure', async () => {
+    const reply = firstValueFrom(http.get('stocks/valuation', { context: new HttpContext().set(QUIET_FAILURE, true) }));
+    backend.expectOne('http://127.0.0.1:8001/api/stocks/valuation').flush({}, { status: 500, statusText: 'Server Error' });
+    const error = (await reply.catch((e: unknown) => e)) as ApiError;
+    expect(error.status).toBe(500);
+    expect(toastr.error).not.toHaveBeenCalled();
   });
 
   it('reports an unreachable backend with status 0 and no body', async () => {

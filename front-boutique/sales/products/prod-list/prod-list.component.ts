@@ -128,11 +128,11 @@ export class ProdListComponent implements OnInit {
       });
   }
 
-  /** Only for the roles the backend shows it to: asking as a seller earns a refusal on every visit. */
+  /** Only for the roles the backend shows it to (asking as a seller earns a refusal on every visit); a failure is only logged. */
   protected loadValuation(): void {
     if (!this.seesValuation) return;
     this.data
-      .getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION)
+      .getAll<StockValuation>(EndpointCatalogue.STOCKS_VALUATION, { quiet: true })
       .subscribe({
         next: (v) => (this.valuation = v && typeof v === 'object' && !Array.isArray(v) ? v : null),
         error: (err) => console.error(err),
