@@ -1,12 +1,15 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, describe, expect, it } from 'vitest';
 import { createProduct, ownerSession, stockOf } from './support/api';
 import { DesktopRun } from './support/desktop';
 import { openPointOfSale, posRow, scanBarcode, signInAsOwner, toastWith, validateSale } from './support/ui';
 
 describe('première ouverture sur une zone de données vide', () => {
   const run = new DesktopRun();
+  afterEach(async ({ task }) => {
+    if (task.result?.state === 'fail') await run.keepScreenshot(task.name);
+  });
   afterAll(() => run.cleanup());
 
   it('connexion, vente au clic et au scanner, facture, puis PDF A4 dans le dossier de téléchargement', async () => {

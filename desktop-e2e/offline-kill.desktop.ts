@@ -1,5 +1,5 @@
 import type { Browser } from 'webdriverio';
-import { afterAll, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, describe, expect, it } from 'vitest';
 import { createProduct, ownerSession, salesWithOfflineId, stockOf } from './support/api';
 import { DesktopRun } from './support/desktop';
 import { openPointOfSale, posRow, queuedSales, signInAsOwner, toastWith, validateSale } from './support/ui';
@@ -8,6 +8,9 @@ const OFFLINE_SALES = "SELECT offline_id FROM ventes WHERE offline_id IS NOT NUL
 
 describe("rien n'est perdu : vente hors ligne, hôte tué, redémarrage", () => {
   const run = new DesktopRun();
+  afterEach(async ({ task }) => {
+    if (task.result?.state === 'fail') await run.keepScreenshot(task.name);
+  });
   afterAll(() => run.cleanup());
   let browser: Browser;
   let headers: Record<string, string>;

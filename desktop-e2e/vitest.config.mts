@@ -7,7 +7,7 @@ export default defineConfig({
     environment: 'node',
     fileParallelism: false,
     pool: 'forks',
-    testTimeout: 240_000,
+    testTimeout: 150_000,
     hookTimeout: 120_000,
   },
 });

@@ -1,6 +1,6 @@
 import { ChildProcess, execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { remote, type Browser } from 'webdriverio';
@@ -18,6 +18,14 @@ function freePort(): Promise<number> {
       const { port } = server.address() as { port: number };
       server.close(() => done(port));
     });
+  });
+}
+
+function backendPortTaken(): Promise<boolean> {
+  return new Promise((done) => {
+    const socket = connect(8001, '127.0.0.1');
+    socket.once('connect', () => (socket.destroy(), done(true)));
+    socket.once('error', () => done(false));
   });
 }
 
@@ -60,6 +68,12 @@ export class DesktopRun {
 
   /** Starts the host through a new WebDriver session and waits until its set-up has finished. */
   async start(): Promise<Browser> {
+    // A server left by another suite on a shared machine: wait for it to go.
+    const deadline = Date.now() + 300_000;
+    while (await backendPortTaken()) {
+      if (Date.now() > deadline) throw new Error('127.0.0.1:8001 reste occupé par un autre programme');
+      await new Promise((r) => setTimeout(r, 500));
+    }
     const starts = this.startupLog().split('Statut korvel:init-standalone').length;
     const port = await freePort();
     this.driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: this.env, stdio: 'ignore' });
@@ -73,6 +87,9 @@ export class DesktopRun {
       capabilities: { 'webkitgtk:browserOptions': { binary: HOST, args: ['--automation'] } } as Record<string, unknown>,
     });
     await until('fin de la mise en place de l’hôte', () => this.startupLog().split('Statut korvel:init-standalone').length > starts);
+    if (this.startupLog().includes('est déjà occupé par un autre programme')) {
+      throw new Error("127.0.0.1:8001 a été pris par un autre programme pendant le démarrage de l'hôte");
+    }
     return this.browser;
   }
 
@@ -130,8 +147,15 @@ export class DesktopRun {
     return JSON.parse(execFileSync('python3', ['-c', script, join(this.area, 'database.sqlite'), sql], { encoding: 'utf8' }));
   }
 
+  /** What the window showed, kept beside the test run for a failed test. */
+  async keepScreenshot(name: string): Promise<void> {
+    const file = join(process.env['TMPDIR'] ?? tmpdir(), `korvel-desktop-${name.replace(/[^\w-]+/g, '_')}.png`);
+    await this.browser?.saveScreenshot(file).then(() => console.info(`Capture : ${file}`), () => undefined);
+  }
+
   async cleanup(): Promise<void> {
     await this.endSession().catch(() => undefined);
-    rmSync(this.root, { recursive: true, force: true });
+    // The webview's helpers may still be writing their caches for a moment.
+    rmSync(this.root, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
   }
 }

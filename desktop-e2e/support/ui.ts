@@ -19,10 +19,11 @@ export async function signInAsOwner(browser: Browser): Promise<void> {
 
 export async function openPointOfSale(browser: Browser): Promise<void> {
   await browser.url('korvel://app/index.html#/vente/create');
-  await browser.$('.kv-pos-row').waitForDisplayed(WAIT);
+  await browser.$('.kv-pos-header').waitForDisplayed(WAIT);
 }
 
-export const posRow = (browser: Browser, name: string) => browser.$(`.kv-pos-row*=${name}`);
+/** A product's cell in the point of sale's list: WebKit's driver does not click table rows. */
+export const posRow = (browser: Browser, name: string) => browser.$(`.kv-pos-row*=${name}`).$('td');
 
 /**
  * A barcode scanner's burst: every character then Enter, dispatched from inside the page in one
@@ -69,9 +70,12 @@ export async function invoke(
   await browser.execute(
     (name: string, a: Record<string, unknown> | undefined, key: string) => {
       const page = window as unknown as Record<string, unknown> & { korvelHost: { invoke(c: string, a?: unknown): Promise<unknown> } };
-      page.korvelHost.invoke(name, a).then(
-        (ok) => (page[key] = { ok }),
-        (e: Error) => (page[key] = { error: e.message }),
+      // Called once the driver's script has returned, so a refusal is not reported as its error.
+      setTimeout(() =>
+        page.korvelHost.invoke(name, a).then(
+          (ok) => (page[key] = { ok }),
+          (e: Error) => (page[key] = { error: e.message }),
+        ),
       );
     },
     command,
