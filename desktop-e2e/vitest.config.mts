@@ -1,12 +1,12 @@
-import { defineConfig } from 'vitest/config';
+import { defineConfig } from "vitest/config";
 
 // The real desktop window, one host at a time (the local server's port is fixed).
 export default defineConfig({
   test: {
-    include: ['desktop-e2e/**/*.desktop.ts'],
-    environment: 'node',
+    include: ["desktop-e2e/**/*.desktop.ts"],
+    environment: "node",
     fileParallelism: false,
-    pool: 'forks',
+    pool: "forks",
     testTimeout: 150_000,
     hookTimeout: 120_000,
   },
