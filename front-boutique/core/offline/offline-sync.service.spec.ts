@@ -271,12 +271,14 @@ describe('OfflineSyncService follows the session and the boutique', () => {
     await storage.queueOfflineCategorie({ nom: 'B' });
     const done = sync.syncNow(true);
     const firstCat = await next('POST', `${API}/categories`);
+    // The queue is keyed by offline id, so either category may go first.
+    const left = firstCat.request.body.nom === 'A' ? 'B' : 'A';
     boutique().select('4', 'Quartier');
     firstCat.flush({ id: 41 });
     await done;
     await settle();
     http.expectNone(`${API}/categories`);
     localStorage.setItem('boutique_id', '3');
-    expect((await storage.getPendingCategories(3)).map((c) => c['payload'].nom)).toEqual(['B']);
+    expect((await storage.getPendingCategories(3)).map((c) => c['payload'].nom)).toEqual([left]);
   });
 });
