@@ -26,7 +26,7 @@ test.describe('connexion', () => {
     await signInAsAdminInto(page, 'Korvel Mode');
     await expect(page).toHaveURL(/#\/accueil$/);
     await expect(page.locator('.kv-boutique-badge')).toContainText('Korvel Mode');
-    await expect(page.locator('app-pending-screen code')).toHaveText('VetementDashboardComponent');
+    await expect(page.locator('app-vetement-dashboard h1')).toContainText('Tableau de Bord');
     const accent = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--kv-accent').trim());
     expect(accent).toBe('#ec4899');
     // Links inside the shell carry the nature's prefix.
