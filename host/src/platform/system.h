@@ -54,8 +54,8 @@ struct LaunchSpec {
   std::optional<fs::path> stderr_file;
   bool own_process_group = false;  // so the whole server tree can be ended together
   // The OS ends the child when this process ends, however it ends (crash, SIGKILL, lost
-  // display), so no server outlives the host. Launch it from a thread that lives as long as
-  // the process.
+  // display), so no server outlives the host (Linux: parent-death signal, so launch it from a
+  // thread that lives as long as the process; Windows: a kill-on-close job object).
   bool ends_with_host = false;
 };
 
@@ -65,7 +65,8 @@ class ChildProcess {
  public:
   virtual ~ChildProcess() = default;
   virtual long pid() const = 0;
-  // Ends the child and everything in its process group, waits for it and releases it.
+  // Ends the child and everything in its process group (Windows has none: the child alone),
+  // waits for it and releases it.
   virtual void terminate_and_wait() = 0;
   // Waits for the child to end on its own and releases it.
   virtual void wait() = 0;

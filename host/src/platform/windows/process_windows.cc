@@ -128,8 +128,8 @@ Spawned spawn(const LaunchSpec& spec, HANDLE out, HANDLE err) {
   const std::wstring dir = spec.working_dir.empty() ? std::wstring() : spec.working_dir.wstring();
   PROCESS_INFORMATION pi{};
   const BOOL created =
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, restrict_handles ? TRUE : FALSE, flags,
-                     const_cast<wchar_t*>(env.c_str()), dir.empty() ? nullptr : dir.c_str(),
+      CreateProcessW(nullptr, line.data(), nullptr, nullptr, inherited.empty() ? FALSE : TRUE,
+                     flags, const_cast<wchar_t*>(env.c_str()), dir.empty() ? nullptr : dir.c_str(),
                      &info.StartupInfo, &pi);
   const DWORD create_error = GetLastError();
   if (restrict_handles) DeleteProcThreadAttributeList(attributes);
