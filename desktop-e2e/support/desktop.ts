@@ -211,12 +211,17 @@ export class DesktopRun {
 
   async cleanup(): Promise<void> {
     await this.endSession().catch(() => undefined);
-    // The webview's helpers may still be writing their caches for a moment.
-    rmSync(this.root, {
-      recursive: true,
-      force: true,
-      maxRetries: 5,
-      retryDelay: 200,
-    });
+    // The webview's helpers of a killed host may still be writing their caches for a while:
+    // a folder left in the temporary area must not fail the tests that passed.
+    try {
+      rmSync(this.root, {
+        recursive: true,
+        force: true,
+        maxRetries: 20,
+        retryDelay: 250,
+      });
+    } catch (error) {
+      console.warn(`Dossier temporaire laissé en place : ${this.root} (${String(error)})`);
+    }
   }
 }
