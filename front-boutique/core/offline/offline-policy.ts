@@ -1,7 +1,7 @@
 /**
  * What the interface does with each backend address when the network or the backend is out of
  * reach, and which addresses need a session. `DataService` and the synchronisation follow these
- * rules only; a new endpoint that needs other treatment gets its line here (and in the spec
+ * rules only; a new endpoint that needs other treatment gets its line here (and in the test
  * beside this file, which runs every catalogue constant through them).
  */
 
