@@ -36,7 +36,7 @@ describe("première ouverture sur une zone de données vide", () => {
     });
 
     await signInAsOwner(browser);
-    await openPointOfSale(browser);
+    await openPointOfSale(browser, "Savon de Marseille");
     await posRow(browser, "Savon de Marseille").click();
     await toastWith(browser, "Savon de Marseille ajouté au panier");
     await scanBarcode(browser, "HUI-1L");

@@ -36,7 +36,7 @@ describe("rien n'est perdu : vente hors ligne, hôte tué, redémarrage", () => 
   }
 
   async function sellOneOffline(): Promise<void> {
-    await openPointOfSale(browser);
+    await openPointOfSale(browser, "Savon de Marseille");
     await run.stopServer();
     await posRow(browser, "Savon de Marseille").click();
     await validateSale(browser);

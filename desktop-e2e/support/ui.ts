@@ -20,9 +20,17 @@ export async function signInAsOwner(browser: Browser): Promise<void> {
   }, WAIT);
 }
 
-export async function openPointOfSale(browser: Browser): Promise<void> {
+/**
+ * Opens the point of sale; given a product, also waits for its row, since the header shows
+ * before the list has come from the server on a slow machine.
+ */
+export async function openPointOfSale(
+  browser: Browser,
+  product?: string,
+): Promise<void> {
   await browser.url("korvel://app/index.html#/vente/create");
   await browser.$(".kv-pos-header").waitForDisplayed(WAIT);
+  if (product) await posRow(browser, product).waitForDisplayed(WAIT);
 }
 
 /** A product's cell in the point of sale's list: WebKit's driver does not click table rows. */
