@@ -1,13 +1,10 @@
 import { DecimalPipe } from '@angular/common';
 import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
 import { RouterLink } from '@angular/router';
-import { DataService } from '../../../core/api/data.service';
-import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
-import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
 import { PagerComponent } from '../../../sales/shared/pager/pager.component';
 import { pageCount, pageSlice } from '../../../sales/shared/paging';
-import { Produit } from '../../../sales/products/product.model';
+import { NatureProducts } from '../../nature-products';
 import { bookOf, matchesBook } from '../book';
 
 /** The bookshop's catalogue as covers, searched by title, author or ISBN as one types. */
@@ -19,11 +16,10 @@ import { bookOf, matchesBook } from '../book';
   styleUrl: './librairie-prod-list.component.scss',
 })
 export class LibrairieProdListComponent implements OnInit {
-  private readonly data = inject(DataService);
-  private readonly busy = inject(BusyOverlayService);
+  private readonly catalogue = new NatureProducts();
   protected readonly natureLoader = inject(NatureLoaderService);
 
-  private readonly products = signal<Produit[]>([]);
+  private readonly products = this.catalogue.list;
   protected readonly search = signal('');
   protected readonly page = signal(1);
   private readonly found = computed(() => this.products().filter((p) => matchesBook(p, this.search())));
@@ -31,14 +27,7 @@ export class LibrairieProdListComponent implements OnInit {
   protected readonly shown = computed(() => pageSlice(this.found(), this.page()).map((p) => ({ p, book: bookOf(p) })));
 
   ngOnInit(): void {
-    this.busy.show();
-    this.data.getAll<Produit[]>(EndpointCatalogue.PRODUITS).subscribe({
-      next: (list) => {
-        this.products.set(Array.isArray(list) ? list : []);
-        this.busy.hide();
-      },
-      error: () => this.busy.hide(),
-    });
+    this.catalogue.load();
   }
 
   protected onSearch(text: string): void {

@@ -11,7 +11,7 @@ import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service'
 import { saleDateNow, saleRequest, TypePaiement } from '../../../sales/pos/payment';
 import { basePrice, PosProduct, stockOf } from '../../../sales/pos/pos-cart';
 import { invoiceRoute, offlineSaleToast, SaleReply } from '../../../sales/pos/sale-outcome';
-import { ConfirmDialogComponent } from '../../../sales/shared/confirm-dialog/confirm-dialog.component';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { PagerComponent } from '../../../sales/shared/pager/pager.component';
 import { pageCount, pageSlice } from '../../../sales/shared/paging';
 import { DeviceCart, DeviceLine, imeiProblem, sentLines } from '../device-cart';

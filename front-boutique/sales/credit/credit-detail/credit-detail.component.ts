@@ -7,7 +7,7 @@ import { formatDisplayNumber } from '../../../core/format/display-number';
 import { ExportService } from '../../documents/export.service';
 import { frenchDay, frenchLongDay } from '../../history/historique/journal';
 import { invoiceLink } from '../../history/invoice-route';
-import { ConfirmDialogComponent } from '../../shared/confirm-dialog/confirm-dialog.component';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { PagerComponent } from '../../shared/pager/pager.component';
 import { pageCount, pageSlice } from '../../shared/paging';
 import { SaleDossier, SaleMovement } from '../credit.model';

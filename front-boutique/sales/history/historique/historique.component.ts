@@ -7,7 +7,7 @@ import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service'
 import { formatFrench } from '../../../core/format/display-number';
 import { natureLink } from '../../../core/shell/nature-link';
 import { AuthService } from '../../../core/auth/auth.service';
-import { ConfirmDialogComponent } from '../../shared/confirm-dialog/confirm-dialog.component';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { PagerComponent } from '../../shared/pager/pager.component';
 import { pageCount, pageSlice } from '../../shared/paging';
 import { HistoryService } from '../history.service';

@@ -2,7 +2,7 @@ import { ChangeDetectionStrategy, Component, OnInit, computed, inject, input, ou
 import { FormsModule } from '@angular/forms';
 import { ToastrService } from 'ngx-toastr';
 import { formatFrench } from '../../../core/format/display-number';
-import { ConfirmDialogComponent } from '../../shared/confirm-dialog/confirm-dialog.component';
+import { ConfirmDialogComponent } from '../../../core/ui/confirm/confirm-dialog.component';
 import { HistoryService } from '../history.service';
 import { SaleRecord, customerName } from '../sale.model';
 import { ReturnDraft, ReturnLine, clampQuantity, draftOf, lineSubtotal, returnRequest, returnTotals, setQuantity, withTotalDiscount } from './sale-return';
