@@ -46,6 +46,10 @@ class BackupScope
         if ($table === 'boutiques') {
             return $query->where('owner_id', $this->ownerId);
         }
+        // Built-in natures belong to no network and are restored with every backup.
+        if ($table === 'natures') {
+            return $query->where(fn (Builder $q) => $q->whereNull('owner_id')->orWhere('owner_id', $this->ownerId));
+        }
         if ($table === 'users') {
             return $query->where(fn (Builder $q) => $q->where('id', $this->ownerId)->orWhere('owner_id', $this->ownerId));
         }

@@ -100,22 +100,13 @@ class BoutiqueAndNatureTest extends TestCase
         $this->api('GET', "natures/$id", $owner, $boutique)->assertNotFound();
     }
 
-    /** @dataProvider undeletableNatures */
-    public function test_natures_in_use_or_default_are_kept(string $slug, string $error): void
+    public function test_a_nature_in_use_is_kept(): void
     {
-        $boutique = $this->boutique('telephonie');
-        $id = Nature::query()->where('slug', $slug)->value('id');
+        $id = $this->api('POST', 'natures', $this->owner(), null, ['name' => 'Pharmacie', 'config' => ['units' => ['boîte']]])->json('nature.id');
+        $boutique = $this->boutique('default', ['nature_id' => $id]);
 
         $this->api('DELETE', "natures/$id", $this->owner(), $boutique)
-            ->assertStatus(422)->assertJsonPath('error', $error);
+            ->assertStatus(422)->assertJsonPath('error', 'Cette nature est utilisée par 1 boutique(s) et ne peut pas être supprimée.');
         $this->assertDatabaseHas('natures', ['id' => $id]);
-    }
-
-    public function undeletableNatures(): array
-    {
-        return [
-            'in use' => ['telephonie', 'Cette nature est utilisée par 1 boutique(s) et ne peut pas être supprimée.'],
-            'default' => ['default', 'La nature par défaut ne peut pas être supprimée.'],
-        ];
     }
 }

@@ -2,7 +2,9 @@
 
 namespace App\Http\Requests\Accounting;
 
+use App\Rules\BoutiqueAccount;
 use App\Rules\PositiveId;
+use App\Support\CurrentBoutique;
 use Illuminate\Foundation\Http\FormRequest;
 
 /** The filters of the journal, the ledger and the statements. */
@@ -18,7 +20,7 @@ class PeriodRequest extends FormRequest
         return [
             'date_debut' => ['nullable', 'date_format:Y-m-d'],
             'date_fin' => ['nullable', 'date_format:Y-m-d', 'after_or_equal:date_debut'],
-            'compte_id' => ['nullable', new PositiveId()],
+            'compte_id' => ['nullable', 'bail', new PositiveId(), new BoutiqueAccount(app(CurrentBoutique::class)->id())],
             'journal_id' => ['nullable', new PositiveId()],
             'classe' => ['nullable', 'integer', 'between:1,8'],
             'search' => ['nullable', 'string', 'max:100'],

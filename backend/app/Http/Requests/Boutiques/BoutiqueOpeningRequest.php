@@ -18,7 +18,7 @@ class BoutiqueOpeningRequest extends FormRequest
     public function rules(): array
     {
         $rules = ['boutique' => ['required', 'array'], 'manager' => ['required', 'array']];
-        foreach (BoutiqueRequest::fieldRules() as $field => $fieldRules) {
+        foreach (BoutiqueRequest::fieldRules($this->user()) as $field => $fieldRules) {
             $rules["boutique.$field"] = $fieldRules;
         }
 

@@ -2,7 +2,9 @@
 
 namespace App\Http\Requests\Boutiques;
 
+use App\Models\User;
 use Illuminate\Foundation\Http\FormRequest;
+use Illuminate\Validation\Rule;
 
 class BoutiqueRequest extends FormRequest
 {
@@ -10,15 +12,17 @@ class BoutiqueRequest extends FormRequest
 
     public function rules(): array
     {
-        return self::fieldRules();
+        return self::fieldRules($this->user());
     }
 
-    /** The boutique's fields, shared with the boutique-and-manager form. */
-    public static function fieldRules(): array
+    /** The boutique's fields, shared with the boutique-and-manager form; the nature is one the user's network may use. */
+    public static function fieldRules(User $user): array
     {
+        $owner = $user->networkOwnerId();
+
         return [
             'nom' => ['required', 'string', 'min:2', 'max:255'],
-            'nature_id' => ['required', 'integer', 'exists:natures,id'],
+            'nature_id' => ['required', 'integer', Rule::exists('natures', 'id')->where(fn ($q) => $q->whereNull('owner_id')->orWhere('owner_id', $owner))],
             'telephone' => ['nullable', 'string', 'max:64'],
             'email' => ['nullable', 'email', 'max:255'],
             'adresse' => ['nullable', 'string', 'max:255'],

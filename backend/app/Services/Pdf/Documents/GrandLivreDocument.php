@@ -4,12 +4,14 @@ namespace App\Services\Pdf\Documents;
 
 use App\Models\Boutique;
 use App\Models\User;
+use App\Rules\BoutiqueAccount;
 use App\Rules\PositiveId;
 use App\Services\Accounting\GeneralLedger;
 use App\Services\Accounting\StatementPdf;
 use App\Services\Pdf\PdfDocument;
 use App\Services\Pdf\PdfView;
 use Illuminate\Support\Carbon;
+use Illuminate\Support\Facades\Validator;
 
 /** The general ledger: one table per account with its running balance. */
 class GrandLivreDocument implements PdfDocument
@@ -21,6 +23,7 @@ class GrandLivreDocument implements PdfDocument
     public function build(int $id, array $params, Boutique $boutique, User $user): PdfView
     {
         $period = $this->pdf->period($params, $user);
+        Validator::make($params, ['compte_id' => ['nullable', 'bail', new PositiveId(), new BoutiqueAccount($boutique->id)]], [], ['compte_id' => 'compte'])->validate();
         $sections = array_map(fn (array $compte) => [
             'titre' => $compte['compte']['numero'].' - '.$compte['compte']['libelle'].' • Solde : '
                 .number_format(abs($compte['solde_final']), 0, ',', ' ').' '.($compte['solde_final'] >= 0 ? 'Débiteur' : 'Créditeur'),
