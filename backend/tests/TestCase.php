@@ -19,7 +19,8 @@ use Illuminate\Support\Facades\Hash;
 use Illuminate\Testing\TestResponse;
 
 /**
- * Feature tests talk to the API over HTTP on a fresh in-memory database.
+ * Feature tests talk to the API over HTTP on a fresh database (in-memory
+ * SQLite, or PostgreSQL migrated once with each test rolled back).
  * Helpers build an owner's network: boutiques of a nature, staff of a role,
  * and the headers a signed-in interface sends.
  */
@@ -51,6 +52,16 @@ abstract class TestCase extends BaseTestCase
                 'config' => ['units' => $nature['units'], 'unit_label' => $nature['unit_label']],
             ]);
         }
+    }
+
+    /**
+     * On a server database each test runs in a transaction rolled back at its
+     * end: on the suite's own connection, even when a test points the
+     * default connection elsewhere.
+     */
+    protected function connectionsToTransact(): array
+    {
+        return [env('DB_CONNECTION')];
     }
 
     /** The owner (`admin`) of the test network, created on first use. */
