@@ -43,8 +43,9 @@ class OwnerIsolationTest extends TestCase
 
     /**
      * Per route: the record whose id goes in the address (null: none) and the
-     * body or query, where ':record' stands for that record's id; then the
-     * refusal beta gets with alpha's ids (404: not found, 422: the field is refused).
+     * body or query, where ':record' stands for that record's id (and '::record'
+     * for beta's own, to mix the two); then the refusal beta gets with alpha's
+     * ids (404: not found, 422: the field is refused, 403: not his to touch).
      */
     private function rows(): array
     {
@@ -61,6 +62,7 @@ class OwnerIsolationTest extends TestCase
 
             'GET api/boutiques/{id}' => ['boutique', [], 404],
             'PUT api/boutiques/{id}' => ['boutique', ['nom' => 'Piratée', 'nature_id' => 1], 404],
+            'PUT api/boutiques/{id} their nature' => ['::boutique', $boutique, 422],
             'DELETE api/boutiques/{id}' => ['annexe', [], 404],
             'GET api/boutiques/{id}/stats' => ['boutique', [], 404],
             'POST api/boutiques' => [null, $boutique, 422],
@@ -68,6 +70,7 @@ class OwnerIsolationTest extends TestCase
 
             'GET api/user/{id}' => ['vendeur', [], 404],
             'PUT api/user/{id}' => ['vendeur', ['email' => 'x@test.local'] + $staff, 404],
+            'PUT api/user/{id} to their boutique' => ['::vendeur', ['email' => 'x@test.local'] + $staff, 403],
             'POST api/user/{id}/toggle-status' => ['vendeur', [], 404],
             'DELETE api/user/{id}' => ['vendeur', [], 404],
             'POST api/register' => [null, $staff, 403],
@@ -87,14 +90,16 @@ class OwnerIsolationTest extends TestCase
             'POST api/stocks/adjustment' => [null, ['produit_id' => ':produit', 'quantite_physique' => 0, 'motif' => 'Casse / Avarie'], 404],
             'POST api/reappro' => [null, ['produits' => [['produit_id' => ':produit', 'quantite' => 5, 'prix_achat' => 700]]], 404],
             'GET api/transferts/{id}' => ['transfert', [], 404],
-            'POST api/transferts' => [null, ['boutique_dest_id' => ':annexe', 'articles' => [['produit_id' => ':produit', 'quantite' => 1]]], 422],
+            'POST api/transferts' => [null, ['boutique_dest_id' => ':annexe', 'articles' => [['produit_id' => '::produit', 'quantite' => 1]]], 422],
+            'POST api/transferts their product' => [null, ['boutique_dest_id' => '::annexe', 'articles' => [['produit_id' => ':produit', 'quantite' => 1]]], 404],
 
             'POST api/ventes' => [null, $sale, 422],
             'POST api/ventes/sync-offline' => [null, ['ventes' => [['offline_id' => 'hors-ligne-1'] + $sale]], 200],
             'GET api/facture/{id}' => ['vente', [], 404],
             'GET api/historique/{id}' => ['vente', [], 404],
             'GET api/annulevente/{id}' => ['vente', [], 404],
-            'POST api/retourvente' => [null, ['vente_id' => ':vente', 'produits' => [['produit_id' => ':produit', 'quantite' => 1]]], 404],
+            'POST api/retourvente' => [null, ['vente_id' => ':vente', 'produits' => [['produit_id' => '::produit', 'quantite' => 1]]], 404],
+            'POST api/retourvente their product' => [null, ['vente_id' => '::vente', 'produits' => [['produit_id' => ':produit', 'quantite' => 1]]], 422],
             'POST api/proformas/{id}/convert' => ['proforma', [], 404],
             'POST api/pdf/generate' => $pdf('facture', 'vente'),
             'POST api/pdf/generate proforma' => $pdf('proforma', 'proforma'),
@@ -138,8 +143,10 @@ class OwnerIsolationTest extends TestCase
         parent::setUp();
         Carbon::setTestNow('2026-03-10 10:00:00');
         $this->beta = $this->network('beta');
-        $this->lists();
-        $this->betaLists = $this->lists();
+        foreach (['owner', 'manager'] as $who) {
+            $this->lists($this->beta[$who.'User']);
+            $this->betaLists[$who] = $this->lists($this->beta[$who.'User']);
+        }
         $this->alpha = $this->network('alpha');
     }
 
@@ -188,17 +195,19 @@ class OwnerIsolationTest extends TestCase
     public function test_lists_show_none_of_another_owners_rows(): void
     {
         $faults = [];
-        foreach ($this->lists() as $route => $content) {
-            if ($content !== $this->betaLists[$route]) {
-                $faults[] = "$route changed once the other network existed";
-            }
-            if (stripos($content, self::ALPHA) !== false) {
-                $faults[] = "$route shows the other network: ".substr($content, max(0, stripos($content, self::ALPHA) - 150), 300);
+        foreach ($this->betaLists as $who => $before) {
+            foreach ($this->lists($this->beta[$who.'User']) as $route => $content) {
+                if ($content !== $before[$route]) {
+                    $faults[] = "$route for beta's $who changed once the other network existed";
+                }
+                if (stripos($content, self::ALPHA) !== false) {
+                    $faults[] = "$route shows beta's $who the other network: ".substr($content, max(0, stripos($content, self::ALPHA) - 150), 300);
+                }
             }
         }
 
         $this->assertSame([], $faults);
-        $this->assertStringContainsString('BETA', $this->betaLists['GET api/produits'], 'the lists hold beta\'s own rows');
+        $this->assertStringContainsString('BETA', $this->betaLists['owner']['GET api/produits'], 'the lists hold beta\'s own rows');
     }
 
     public function test_naming_another_owners_boutique_is_refused_on_every_route(): void
@@ -293,7 +302,7 @@ class OwnerIsolationTest extends TestCase
         $annee = $ok($this->api('POST', 'anneeVente', $owner, $main, ['annee' => 2025]))->json('data.id');
         $nature = $ok($this->api('POST', 'natures', $owner, $main, ['name' => "$tag Nature", 'config' => ['units' => ["$tag unité"]]]))->json('nature.id');
 
-        return ['ownerUser' => $owner, 'owner' => $owner->id, 'boutique' => $main->id, 'annexe' => $annexe->id, 'vendeur' => $seller->id,
+        return ['ownerUser' => $owner, 'managerUser' => $manager, 'owner' => $owner->id, 'boutique' => $main->id, 'annexe' => $annexe->id, 'vendeur' => $seller->id,
             'categorie' => $categorie, 'produit' => $produit->id, 'jete' => $jete->id, 'client' => $client, 'prospect' => $prospect, 'depense' => $depense,
             'cloture' => $cloture, 'vente' => $vente->id, 'credit' => $credit->id, 'proforma' => $proforma, 'transfert' => $transfert,
             'rapport' => $rapport, 'compte' => $compte, 'caisse' => $caisse, 'annee' => $annee, 'nature' => $nature];
@@ -303,10 +312,11 @@ class OwnerIsolationTest extends TestCase
     private function send(string $key, ?string $record, array $body, array $network): TestResponse
     {
         [$method, $uri] = explode(' ', $key);
-        $uri = '/'.str_replace('{id}', (string) ($record === null ? '' : $network[$record]), $uri);
-        array_walk_recursive($body, function (&$value) use ($network) {
+        $id = fn (string $name) => str_starts_with($name, '::') ? $this->beta[substr($name, 2)] : $network[ltrim($name, ':')];
+        $uri = '/'.str_replace('{id}', $record === null ? '' : (string) $id($record), $uri);
+        array_walk_recursive($body, function (&$value) use ($id) {
             if (is_string($value) && str_starts_with($value, ':')) {
-                $value = $network[substr($value, 1)];
+                $value = $id($value);
             }
         });
         $headers = $this->headersFor($this->beta['ownerUser']) + ['X-Boutique-Id' => (string) $this->beta['boutique']];
@@ -347,18 +357,20 @@ class OwnerIsolationTest extends TestCase
         return $lists;
     }
 
-    /** What beta's owner reads on every list route, in his boutique. */
-    private function lists(): array
+    /** What one of beta's accounts reads on every list route, in beta's boutique (the owner may read them all). */
+    private function lists(User $user): array
     {
         $values = ['annee' => '2026', 'mois' => '3', 'jour' => '10', 'debut' => '2026-03-01', 'fin' => '2026-03-31', 'limit' => '10'];
         $query = '?annee=2026&date_debut=2026-03-01&date_fin=2026-03-31&q=a';
-        $headers = $this->headersFor($this->beta['ownerUser']) + ['X-Boutique-Id' => (string) $this->beta['boutique']];
+        $headers = $this->headersFor($user) + ['X-Boutique-Id' => (string) $this->beta['boutique']];
         $contents = [];
         foreach ($this->listRoutes() as $route) {
             $uri = preg_replace_callback('/\{(\w+)\??\}/', fn ($m) => $values[$m[1]], substr($route, 4));
             $reply = $this->json('GET', "/$uri$query", [], $headers);
-            $this->assertLessThan(300, $reply->getStatusCode(), "$route: ".substr((string) $reply->getContent(), 0, 200));
-            $contents[$route] = $reply->baseResponse instanceof StreamedResponse ? $reply->streamedContent() : (string) $reply->getContent();
+            if ($user->isOwner()) {
+                $this->assertLessThan(300, $reply->getStatusCode(), "$route: ".substr((string) $reply->getContent(), 0, 200));
+            }
+            $contents[$route] = $reply->getStatusCode().' '.($reply->baseResponse instanceof StreamedResponse ? $reply->streamedContent() : $reply->getContent());
         }
 
         return $contents;
