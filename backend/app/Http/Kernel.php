@@ -6,9 +6,10 @@ use Illuminate\Foundation\Http\Kernel as HttpKernel;
 
 class Kernel extends HttpKernel
 {
-    // The Host check before anything answers; then Cors, so that every reply (errors included) carries its headers.
+    // The Host check before anything answers; compression sees the final reply; then Cors, so that every reply (errors included) carries its headers.
     protected $middleware = [
         Middleware\EnsureExpectedHost::class,
+        Middleware\CompressResponse::class,
         Middleware\Cors::class,
         Middleware\ForceJsonRequests::class,
         \Illuminate\Foundation\Http\Middleware\ValidatePostSize::class,

@@ -17,6 +17,8 @@ class ProductImageStore
     /** File names this store generates (and the only ones it serves). */
     public const NAME_PATTERN = '[A-Za-z0-9-]+\.(?:jpg|jpeg|png|webp|gif)';
 
+    private ?string $base = null;
+
     public function store(UploadedFile $file): string
     {
         $name = Str::uuid()->toString().'.'.($file->guessExtension() ?: 'jpg');
@@ -40,7 +42,8 @@ class ProductImageStore
             return null;
         }
 
-        return str_starts_with($stored, self::FOLDER.'/') ? url('api/produits/images/'.basename($stored)) : $stored;
+        // The base address is resolved once: a catalogue lists thousands of pictures.
+        return str_starts_with($stored, self::FOLDER.'/') ? ($this->base ??= url('api/produits/images')).'/'.basename($stored) : $stored;
     }
 
     /** Full path of a served file name, or null when it is not one of ours. */

@@ -7,6 +7,7 @@ use App\Http\Requests\Catalogue\ProduitRequest;
 use App\Http\Resources\ProduitResource;
 use App\Services\Catalogue\ProductEditor;
 use App\Services\Catalogue\ProduitCatalogue;
+use App\Services\Catalogue\ProduitListing;
 use App\Services\Stock\MovementHistory;
 use App\Support\CurrentBoutique;
 use Illuminate\Http\JsonResponse;
@@ -17,11 +18,10 @@ class ProduitController extends Controller
     {
     }
 
-    public function index(): JsonResponse
+    public function index(ProduitListing $listing): JsonResponse
     {
-        $produits = $this->catalogue->query($this->current->require())->orderBy('nom')->get();
-
-        return response()->json(ProduitResource::collection($produits));
+        // Unescaped: a fifth smaller and faster to write for a list of thousands of French names.
+        return response()->json($listing->of($this->current->require()), 200, [], JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
     }
 
     public function store(ProduitRequest $request, ProductEditor $editor): JsonResponse

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# GET /produits on a boutique of 10,000 products (what the point of sale and
+# its offline copy load at start): median duration of several loads and bytes
+# on the wire with the compression a browser asks for, against the local
+# backend on a fresh demo data area. Builds nothing.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+count="${PRODUITS:-10000}"
+base="http://127.0.0.1:8001/api"
+
+# The backend port is fixed: take turns with the end-to-end tests, which use it too.
+exec 9>"${TMPDIR:-/tmp}/korvel-e2e.lock"
+if ! flock -n 9; then
+  echo "Des tests de bout en bout utilisent le port 8001 : attente de leur fin"
+  flock 9
+fi
+if curl -s -o /dev/null --max-time 1 "$base/login"; then
+  echo "Le port 8001 est déjà occupé : arrêtez le serveur qui l'utilise avant la mesure." >&2
+  exit 1
+fi
+
+data="$(mktemp -d)"
+server=""
+stop() {
+  # php -S may fork workers: stop the whole process group it leads.
+  if [ -n "$server" ]; then
+    kill -- "-$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$data"
+}
+trap stop EXIT
+
+# The desktop host's php.ini limits.
+mkdir -p "$data/ini"
+printf 'memory_limit = 512M\nmax_execution_time = 0\n' >"$data/ini/korvel-bench.ini"
+export PHP_INI_SCAN_DIR=":$data/ini"
+
+setsid "$root/scripts/backend-serve.sh" "$data" >"$data/server.log" 2>&1 &
+server=$!
+
+for _ in $(seq 1 300); do
+  curl -s -o /dev/null --max-time 1 "$base/login" && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    cat "$data/server.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+php "$here/catalogue.php" "$base" "$data/database.sqlite" "$count"
