@@ -4,6 +4,7 @@ namespace App\Services\Credit;
 
 use App\Models\Boutique;
 use App\Models\Vente;
+use App\Services\Customers\CreditTerm;
 use App\Services\Pdf\FrenchFormat;
 use Illuminate\Support\Carbon;
 
@@ -31,8 +32,8 @@ class AgedBalance
             $nom = $vente->client?->nom ?? ($vente->client_nom ?: 'Client Anonyme');
             $telephone = $vente->client?->telephone ?? $vente->client_numero;
             $key = $vente->client_id ? 'c'.$vente->client_id : 'n'.mb_strtolower($nom).'|'.$telephone;
-            $days = max(0, (int) $vente->date_vente->copy()->startOfDay()->diffInDays($now->copy()->startOfDay(), false));
-            $bucket = $days < 30 ? 'current' : ($days <= 60 ? 'days30_60' : 'over60');
+            $days = CreditTerm::ageInDays($vente->date_vente, $now);
+            $bucket = CreditTerm::bucket($vente->date_vente, $now);
             $debtors[$key] ??= ['nom' => $nom, 'telephone' => $telephone, 'clean_tel' => $this->phones->international($telephone, $countryCode),
                 'total_dette' => 0.0, 'current' => 0.0, 'days30_60' => 0.0, 'over60' => 0.0, 'max_days' => 0,
                 'ventes_count' => 0, 'factures' => []];
@@ -44,7 +45,7 @@ class AgedBalance
             $d['factures'][] = [
                 'id' => $vente->id,
                 'date_vente' => $vente->date_vente->format('d/m/Y'),
-                'date_echeance' => ($vente->date_echeance ?? $vente->date_vente->copy()->addDays(30))->format('d/m/Y'),
+                'date_echeance' => CreditTerm::dueDate($vente->date_vente, $vente->date_echeance)->format('d/m/Y'),
                 'days' => $days,
                 'montant_formate' => FrenchFormat::fcfa($vente->montant_restant),
             ];

@@ -28,10 +28,18 @@ final class CreditTerm
         return $today->greaterThan($due) ? (int) $due->diffInDays($today) : 0;
     }
 
+    /** Whole days since the sale (0 for a sale dated later than today). */
+    public static function ageInDays(CarbonInterface $dateVente, ?CarbonInterface $today = null): int
+    {
+        $today = Carbon::instance($today ?? Carbon::now())->startOfDay();
+
+        return max(0, (int) Carbon::instance($dateVente)->startOfDay()->diffInDays($today, false));
+    }
+
     /** The ageing bucket of a debt: `current`, `days30_60` or `over60`. */
     public static function bucket(CarbonInterface $dateVente, ?CarbonInterface $today = null): string
     {
-        $age = (int) Carbon::instance($dateVente)->startOfDay()->diffInDays(Carbon::instance($today ?? Carbon::now())->startOfDay());
+        $age = self::ageInDays($dateVente, $today);
 
         return $age < 30 ? 'current' : ($age <= 60 ? 'days30_60' : 'over60');
     }
