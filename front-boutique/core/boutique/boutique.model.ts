@@ -8,6 +8,8 @@ export interface Nature {
   description?: string | null;
   is_active?: boolean;
   config?: { units?: string[]; unit_label?: string; [key: string]: unknown } | null;
+  /** Built-in natures are shared by every owner: the server refuses to change them. */
+  is_system?: boolean;
 }
 
 /** A boutique as the interface core keeps it. */
