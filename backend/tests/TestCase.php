@@ -15,6 +15,7 @@ use Database\Seeders\NatureCatalogue;
 use Illuminate\Contracts\Console\Kernel;
 use Illuminate\Foundation\Testing\RefreshDatabase;
 use Illuminate\Foundation\Testing\TestCase as BaseTestCase;
+use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Hash;
 use Illuminate\Testing\TestResponse;
 
@@ -40,9 +41,13 @@ abstract class TestCase extends BaseTestCase
         return $app;
     }
 
+    /** On PostgreSQL: the statement putting every sequence back where the migrations left it. */
+    private static ?string $sequenceRestart = null;
+
     protected function setUp(): void
     {
         parent::setUp();
+        $this->restartSequences();
         $this->defaultOwner = null;
         foreach (NatureCatalogue::NATURES as $nature) {
             Nature::query()->create([
@@ -62,6 +67,23 @@ abstract class TestCase extends BaseTestCase
     protected function connectionsToTransact(): array
     {
         return [env('DB_CONNECTION')];
+    }
+
+    /**
+     * A rolled-back test leaves PostgreSQL's sequences advanced; put them back so
+     * that every test numbers its rows from the same start, as on a fresh database.
+     */
+    private function restartSequences(): void
+    {
+        if (DB::connection()->getDriverName() !== 'pgsql') {
+            return;
+        }
+        self::$sequenceRestart ??= 'SELECT '.collect(DB::select(
+            "SELECT quote_literal(quote_ident(schemaname) || '.' || quote_ident(sequencename)) AS name, last_value
+             FROM pg_sequences WHERE schemaname = current_schema()"
+        ))->map(fn ($s) => $s->last_value === null ? "setval({$s->name}, 1, false)" : "setval({$s->name}, {$s->last_value}, true)")
+            ->implode(', ');
+        DB::select(self::$sequenceRestart);
     }
 
     /** The owner (`admin`) of the test network, created on first use. */

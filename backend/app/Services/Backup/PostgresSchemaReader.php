@@ -81,9 +81,19 @@ class PostgresSchemaReader extends SchemaReader
         return [...$statements, 'COMMIT;'];
     }
 
-    public function sizeInBytes(): int
+    /**
+     * The owner's rows only: a shared database's own size would tell one owner
+     * how much the others hold.
+     */
+    public function sizeInBytes(BackupScope $scope): int
     {
-        return (int) $this->db->selectOne('SELECT pg_database_size(current_database()) AS size')->size;
+        $size = 0;
+        foreach ($scope->tables() as $table) {
+            $size += (int) $this->db->query()->fromSub($scope->rows($table), 't')
+                ->selectRaw('COALESCE(SUM(pg_column_size(t.*)), 0) AS size')->value('size');
+        }
+
+        return $size;
     }
 
     public function databaseName(): string

@@ -36,8 +36,8 @@ abstract class SchemaReader
     /** Statements run after all rows are inserted: indexes, foreign keys, sequences. */
     abstract public function epilogue(array $tables): array;
 
-    /** Size of the database in bytes, as far as the engine tells. */
-    abstract public function sizeInBytes(): int;
+    /** Size in bytes of the data the backup holds, as far as the engine tells. */
+    abstract public function sizeInBytes(BackupScope $scope): int;
 
     public function databaseName(): string
     {

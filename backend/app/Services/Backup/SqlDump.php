@@ -27,7 +27,7 @@ class SqlDump
         return [
             'database' => $schema->databaseName(),
             'table_count' => count($tables),
-            'size_mb' => round($schema->sizeInBytes() / 1048576, 2),
+            'size_mb' => round($schema->sizeInBytes($this->scope) / 1048576, 2),
             'total_rows' => $rows,
         ];
     }

@@ -37,7 +37,8 @@ class SqliteSchemaReader extends SchemaReader
         return [...$indexes->map(fn (string $sql) => $sql.';')->all(), 'COMMIT;', 'PRAGMA foreign_keys=ON;'];
     }
 
-    public function sizeInBytes(): int
+    /** A standalone database file holds one network: its size is the backup's. */
+    public function sizeInBytes(BackupScope $scope): int
     {
         $file = (string) $this->db->getDatabaseName();
 

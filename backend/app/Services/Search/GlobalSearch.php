@@ -40,7 +40,7 @@ class GlobalSearch
         }
 
         $limit = max(1, (int) config('korvel.search_limit', 10));
-        $pattern = '%'.str_replace(['\\', '%', '_'], ['\\\\', '\\%', '\\_'], mb_strtolower($term)).'%';
+        $pattern = '%'.str_replace(['!', '%', '_'], ['!!', '!%', '!_'], mb_strtolower($term)).'%';
         $wanted = fn (string $kind) => $mode === 'all' || $mode === $kind;
 
         $produits = $wanted('produits') ? $this->produits($boutique, $term, $pattern, $limit) : [];
@@ -102,7 +102,8 @@ class GlobalSearch
                     $this->like($q, $column, $pattern);
                 }
             }))
-            ->orderByDesc('total_dette')->orderBy('nom')->limit($limit)->get()
+            // A customer without an unpaid sale has no sum (null): last on every engine.
+            ->orderByRaw('total_dette DESC NULLS LAST')->orderBy('nom')->limit($limit)->get()
             ->map(fn (Client $c) => [
                 'id' => $c->id,
                 'nom' => $c->nom,
@@ -140,10 +141,14 @@ class GlobalSearch
             ])->all();
     }
 
-    /** Case-insensitive contains; the pattern is already lower-cased and escaped. */
+    /**
+     * Case-insensitive contains; the pattern is already lower-cased and escaped
+     * with "!" (a backslash inside the SQL text confuses PDO's placeholder
+     * parsing on PostgreSQL).
+     */
     private function like(Builder $query, string $column, string $pattern, string $boolean = 'orWhere'): void
     {
         $column = $query->getModel()->qualifyColumn($column);
-        $query->{$boolean.'Raw'}("lower($column) like ? escape '\\'", [$pattern]);
+        $query->{$boolean.'Raw'}("lower($column) like ? escape '!'", [$pattern]);
     }
 }

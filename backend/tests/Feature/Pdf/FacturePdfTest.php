@@ -16,7 +16,7 @@ class FacturePdfTest extends TestCase
     protected function setUp(): void
     {
         parent::setUp();
-        $this->boutique = $this->boutique('default', ['nom' => 'Quincaillerie Étoile', 'couleur_principale' => 'red;}body{display:none']);
+        $this->boutique = $this->boutique('default', ['nom' => 'Quincaillerie Étoile', 'couleur_principale' => '}*{display:none']);
         $this->vendeur = $this->staff('vendeur', $this->boutique);
     }
 

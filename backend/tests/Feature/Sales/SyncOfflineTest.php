@@ -138,8 +138,13 @@ class SyncOfflineTest extends TestCase
     /** A failure of the server (here a write refused by the disk) leaves that sale queued and the others recorded. */
     public function test_a_server_failure_on_one_entry_keeps_it_queued_and_half_of_it_nowhere(): void
     {
-        DB::statement("CREATE TRIGGER panne BEFORE INSERT ON detail_ventes WHEN NEW.quantite = 3
-            BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        if (DB::getDriverName() === 'pgsql') {
+            DB::unprepared("CREATE FUNCTION panne() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''disk I/O error''; END';
+                CREATE TRIGGER panne BEFORE INSERT ON detail_ventes FOR EACH ROW WHEN (NEW.quantite = 3) EXECUTE FUNCTION panne()");
+        } else {
+            DB::statement("CREATE TRIGGER panne BEFORE INSERT ON detail_ventes WHEN NEW.quantite = 3
+                BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        }
 
         $reply = $this->sync([$this->queued('off_a', 1), $this->queued('off_b', 1, 3), $this->queued('off_c', 1)]);
 

@@ -8,6 +8,7 @@ use App\Models\Produit;
 use App\Models\User;
 use Illuminate\Http\UploadedFile;
 use Illuminate\Support\Arr;
+use App\Services\Backup\SchemaReader;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Route;
 use Illuminate\Testing\TestResponse;
@@ -256,8 +257,8 @@ class MalformedBodyTest extends TestCase
     private function rowCounts(): array
     {
         $counts = [];
-        foreach (DB::select("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'") as $table) {
-            $counts[$table->name] = DB::table($table->name)->count();
+        foreach (SchemaReader::for(DB::connection())->tables() as $table) {
+            $counts[$table] = DB::table($table)->count();
         }
 
         return $counts;
