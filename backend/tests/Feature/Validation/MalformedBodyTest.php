@@ -47,6 +47,7 @@ class MalformedBodyTest extends TestCase
     private int $proformaId;
     private int $saleId;
     private int $otherBoutiqueId;
+    private int $natureId;
 
     protected function setUp(): void
     {
@@ -65,6 +66,8 @@ class MalformedBodyTest extends TestCase
         $this->saleId = $this->api('POST', 'ventes', $this->admin, $this->boutique, $line)->assertCreated()->json('venteID');
         $this->proformaId = $this->api('POST', 'ventes', $this->admin, $this->boutique, $line + ['is_proforma' => true])->assertCreated()->json('venteID');
         $this->otherBoutiqueId = $this->boutique()->id;
+        // Built-in natures are read-only: the owner edits one of his own.
+        $this->natureId = $this->api('POST', 'natures', $this->admin, $this->boutique, ['name' => 'Herboristerie', 'config' => ['units' => ['sachet']]])->json('nature.id');
     }
 
     public function test_every_write_endpoint_has_a_case(): void
@@ -249,6 +252,7 @@ class MalformedBodyTest extends TestCase
             'boutiques' => $this->boutique->id,
             'user' => $this->staffId,
             'profil' => $this->admin->id,
+            'natures' => $this->natureId,
             default => 1,
         };
     }
