@@ -85,7 +85,7 @@ class NatureOwnershipTest extends TestCase
 
         $migration->up();
 
-        $owners = DB::table('natures')->pluck('owner_id', 'slug')->map(fn ($id) => $id === null ? null : (int) $id)->all();
+        $owners = DB::table('natures')->orderBy('id')->pluck('owner_id', 'slug')->map(fn ($id) => $id === null ? null : (int) $id)->all();
         $this->assertSame(array_fill_keys(array_column(NatureCatalogue::NATURES, 'slug'), null) + [
             'pharmacie' => $this->owner()->id, 'quincaillerie-auto' => null, 'cosmetiques' => null,
         ], $owners, 'used by one owner: that owner; by two: shared; unused with two owners on the server: shared');
