@@ -65,7 +65,10 @@ export async function scanBarcode(
 /** Opens the payment panel (F3) and validates the sale. */
 export async function validateSale(browser: Browser): Promise<void> {
   await browser.keys([Key.F3]);
-  await browser.$("button*=Valider la Transaction").click();
+  const validate = browser.$("button*=Valider la Transaction");
+  // The panel slides in: a click during the slide can land beside the button.
+  await validate.waitForStable(WAIT);
+  await validate.click();
 }
 
 export async function toastWith(browser: Browser, text: string): Promise<void> {
