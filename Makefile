@@ -2,12 +2,12 @@
 SHELL := /bin/bash
 .DEFAULT_GOAL := help
 
-.PHONY: help setup build build-ui build-backend build-host run test test-host test-ui test-backend test-e2e test-desktop bench
+.PHONY: help setup build build-ui build-backend build-host run test test-host test-ui test-backend test-e2e test-desktop bench cloud
 
 help:
 	@echo "make run    - installe ce qui manque, construit et lance l'édition autonome"
 	@echo "make test   - installe ce qui manque, construit et lance toutes les suites de tests"
-	@echo "make setup | build | test-host | test-ui | test-backend | test-e2e | test-desktop | bench"
+	@echo "make setup | build | test-host | test-ui | test-backend | test-e2e | test-desktop | bench | cloud"
 
 setup:
 	@scripts/setup.sh
@@ -49,3 +49,6 @@ test-desktop: build
 
 bench: build
 	@scripts/bench.sh
+
+cloud: setup
+	@scripts/cloud-serve.sh

@@ -7,7 +7,8 @@ use Illuminate\Support\Facades\DB;
 
 /**
  * Voucher numbers per boutique, journal and year, without gaps: "VT-2026-00042".
- * Called inside the entry's write transaction, which holds the write lock.
+ * Called inside the entry's write transaction, which holds the write lock
+ * (SQLite) or locks the counter's row (PostgreSQL).
  */
 final class VoucherNumbers
 {
@@ -16,12 +17,13 @@ final class VoucherNumbers
         $key = ['boutique_id' => $boutiqueId, 'journal_id' => $journal->id, 'annee' => $annee];
         $row = DB::table('numerotation_pieces')->where($key)->lockForUpdate()->first();
         if ($row === null) {
-            DB::table('numerotation_pieces')->insert($key + ['dernier' => 1]);
-            $numero = 1;
-        } else {
-            $numero = $row->dernier + 1;
-            DB::table('numerotation_pieces')->where('id', $row->id)->update(['dernier' => $numero]);
+            // On PostgreSQL two first entries of a year may get here together: the
+            // second waits for the first's row instead of failing on the unique key.
+            DB::table('numerotation_pieces')->insertOrIgnore($key + ['dernier' => 0]);
+            $row = DB::table('numerotation_pieces')->where($key)->lockForUpdate()->first();
         }
+        $numero = $row->dernier + 1;
+        DB::table('numerotation_pieces')->where('id', $row->id)->update(['dernier' => $numero]);
 
         return sprintf('%s-%d-%05d', $journal->code, $annee, $numero);
     }
