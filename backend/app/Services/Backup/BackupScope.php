@@ -57,8 +57,9 @@ class BackupScope
         if (in_array('owner_id', $columns, true)) {
             return $query->where('owner_id', $this->ownerId);
         }
+        // A row of no boutique is shared reference data (the standard chart of accounts).
         if (in_array('boutique_id', $columns, true)) {
-            return $query->whereIn('boutique_id', $this->boutiqueIds);
+            return $query->where(fn (Builder $q) => $q->whereIn('boutique_id', $this->boutiqueIds)->orWhereNull('boutique_id'));
         }
 
         return $query;

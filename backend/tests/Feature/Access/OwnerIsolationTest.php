@@ -210,6 +210,20 @@ class OwnerIsolationTest extends TestCase
         $this->assertStringContainsString('BETA', $this->betaLists['owner']['GET api/produits'], 'the lists hold beta\'s own rows');
     }
 
+    public function test_an_owners_backup_holds_the_shared_rows_and_the_own_network_only(): void
+    {
+        $dump = $this->api('GET', 'backup/download', $this->beta['ownerUser'], null)->assertOk()->streamedContent();
+
+        foreach (['Commerce Général', 'BETA Nature', 'BETA Caisse annexe', 'BETA Article', 'BETA Gérant'] as $kept) {
+            $this->assertStringContainsString($kept, $dump);
+        }
+        // The standard chart belongs to no boutique: a restored backup still posts its entries.
+        foreach (Compte::query()->whereNull('boutique_id')->whereIn('numero', ['571', '701', '411'])->pluck('libelle') as $libelle) {
+            $this->assertStringContainsString("'".str_replace("'", "''", $libelle)."'", $dump);
+        }
+        $this->assertStringNotContainsStringIgnoringCase(self::ALPHA, $dump);
+    }
+
     public function test_naming_another_owners_boutique_is_refused_on_every_route(): void
     {
         $headers = ['X-Boutique-Id' => (string) $this->alpha['boutique']] + $this->headersFor($this->beta['ownerUser']);

@@ -72,8 +72,9 @@ class BackupTest extends TestCase
             ? DB::table('information_schema.tables')->where('table_schema', 'public')->where('table_type', 'BASE TABLE')->count()
             : DB::table('sqlite_master')->where('type', 'table')->where('name', 'not like', 'sqlite_%')->count();
         $this->assertSame($tables - 1, $stats['table_count'], 'every table but api_tokens');
-        // natures, owner and seller, boutique, produit, stock, client, vente, facture, the journals, migrations.
-        $this->assertSame(8 + 2 + 6 + DB::table('journaux')->count() + DB::table('migrations')->count(), $stats['total_rows']);
+        // natures, owner and seller, boutique, produit, stock, client, vente, facture, the journals, the standard chart, migrations.
+        $chart = DB::table('comptes')->whereNull('boutique_id')->count();
+        $this->assertSame(8 + 2 + 6 + DB::table('journaux')->count() + $chart + DB::table('migrations')->count(), $stats['total_rows']);
     }
 
     /** Runs the dump in a new, empty database of the suite's kind, as a restore would. */
