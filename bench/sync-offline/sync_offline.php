@@ -93,12 +93,16 @@ $start = microtime(true);
 $replay = call('POST', "$base/ventes/sync-offline", $token, ['ventes' => $batch]);
 $again = microtime(true) - $start;
 
-$start = microtime(true);
+$posts = [];
 foreach ($queue('online') as $vente) {
     unset($vente['offline_id'], $vente['created_offline_at'], $vente['boutique_id']);
+    $start = microtime(true);
     call('POST', "$base/ventes", $token, $vente);
+    $posts[] = microtime(true) - $start;
 }
-$oneByOne = microtime(true) - $start;
+$oneByOne = array_sum($posts);
+sort($posts);
+$median = 1000 * (count($posts) % 2 ? $posts[intdiv(count($posts), 2)] : ($posts[count($posts) / 2 - 1] + $posts[count($posts) / 2]) / 2);
 
 printf("Synchronisation hors-ligne : %d ventes en une requête de %.1f Mo\n", $count, $size / 1048576);
 printf("  enregistrées : %d, refusées : %d, durée : %.2f s (%.1f ms par vente)\n",
@@ -106,3 +110,7 @@ printf("  enregistrées : %d, refusées : %d, durée : %.2f s (%.1f ms par vente
 printf("  rejouée (déjà enregistrées) : %d reconnues, durée : %.2f s\n", count($replay['synced']), $again);
 printf("Comparaison : les mêmes ventes postées une à une sur /ventes : %.2f s (%.1f ms par vente)\n",
     $oneByOne, 1000 * $oneByOne / max(1, $count));
+printf("  POST /ventes : médiane %.1f ms\n", $median);
+printf("CIBLE | Synchronisation hors-ligne de %s ventes : durée | %.2f s | 2 s | %.2f×\n",
+    number_format($count, 0, ',', ' '), $sync, $sync / 2);
+printf("CIBLE | POST /ventes, une vente : durée médiane | %.1f ms | 10 ms | %.2f×\n", $median, $median / 10);

@@ -30,6 +30,7 @@ class InitStandalone extends Command
 
             $this->call('db:seed', ['--class' => FirstRunSeeder::class, '--force' => true]);
             $this->call('korvel:comptabilite-rattrapage');
+            $this->cacheRoutes();
         } catch (Throwable $e) {
             $this->error("Échec de l'initialisation : ".$e->getMessage());
 
@@ -39,6 +40,27 @@ class InitStandalone extends Command
         $this->info('Base de données prête.');
 
         return 0;
+    }
+
+    /**
+     * The routes compiled once here rather than at every request: a few milliseconds of each
+     * sale. Written again at every start, so a new version never serves stale ones. Routes
+     * only: the configuration depends on an environment the server may get differently.
+     */
+    private function cacheRoutes(): void
+    {
+        if ($this->laravel->runningUnitTests()) {
+            return;
+        }
+        try {
+            $cached = $this->callSilently('route:cache') === 0;
+        } catch (Throwable) {
+            $cached = false;
+        }
+        if (!$cached) {
+            $this->callSilently('route:clear');
+            $this->warn('Routes non mises en cache : chaque requête les relira.');
+        }
     }
 
     /** The framework refuses a SQLite database file that does not exist yet. */

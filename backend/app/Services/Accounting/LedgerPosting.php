@@ -27,7 +27,7 @@ class LedgerPosting
     /** A sale at the counter; $total is the amount it was made for (before later returns). */
     public function sale(Vente $vente, ?float $total = null): ?Ecriture
     {
-        if ($vente->is_proforma || $this->posted($vente->boutique_id, 'vente', $vente->id)) {
+        if ($vente->is_proforma || (!$vente->wasRecentlyCreated && $this->posted($vente->boutique_id, 'vente', $vente->id))) {
             return null;
         }
         $total ??= (float) $vente->montant_total;
@@ -133,7 +133,7 @@ class LedgerPosting
     public function stock(MouvementStock $mouvement): ?Ecriture
     {
         $valeur = (float) $mouvement->quantite * (float) $mouvement->prix_achat;
-        if (round($valeur) == 0 || $this->posted($mouvement->boutique_id, 'stock', $mouvement->id)) {
+        if (round($valeur) == 0 || (!$mouvement->wasRecentlyCreated && $this->posted($mouvement->boutique_id, 'stock', $mouvement->id))) {
             return null;
         }
 
@@ -149,6 +149,7 @@ class LedgerPosting
         return 'Vente #'.$vente->id.($vente->client_nom && $vente->client_nom !== 'ANONYME' ? ' - '.$vente->client_nom : '');
     }
 
+    /** Never asked for a record created by this request: nothing can have posted it yet. */
     private function posted(int $boutiqueId, string $sourceType, int $sourceId): bool
     {
         return Ecriture::query()->ofBoutique($boutiqueId)->where('source_type', $sourceType)->where('source_id', $sourceId)->exists();

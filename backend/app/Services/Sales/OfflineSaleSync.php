@@ -7,12 +7,14 @@ use App\Models\Boutique;
 use App\Models\User;
 use App\Models\Vente;
 use App\Support\RecordOnce;
+use App\Support\WriteTransaction;
 use Illuminate\Contracts\Debug\ExceptionHandler;
+use Illuminate\Database\DetectsConcurrencyErrors;
 use Throwable;
 
 /**
  * Records the sales a counter queued while offline, each on its own: checked
- * with the rules of a sale posted online, recorded in its own transaction, and
+ * with the rules of a sale posted online, recorded all or nothing, and
  * at most once, keyed by its offline id. Each entry gets one result, in the
  * order sent (`index`):
  * - `enregistree`: recorded now;
@@ -26,10 +28,14 @@ use Throwable;
  */
 class OfflineSaleSync
 {
+    use DetectsConcurrencyErrors;
+
     public const RECORDED = 'enregistree';
     public const ALREADY_RECORDED = 'deja_enregistree';
     public const REFUSED = 'refusee';
     public const RETRY = 'a_reessayer';
+
+    private const CHUNK = 100;
 
     private const RETRY_MESSAGE = 'Erreur interne du serveur : la vente reste en attente et sera renvoyée à la prochaine synchronisation.';
 
@@ -41,18 +47,47 @@ class OfflineSaleSync
     public function sync(array $ventes, Boutique $boutique, User $user): array
     {
         $results = [];
-        foreach (array_values($ventes) as $index => $entry) {
-            $results[] = ['index' => $index] + $this->syncOne($entry, $boutique, $user);
+        foreach (array_chunk(array_values($ventes), self::CHUNK, true) as $chunk) {
+            $results = array_merge($results, $this->syncChunk($chunk, $boutique, $user));
         }
 
         return $results;
+    }
+
+    /**
+     * The entries of a chunk share one transaction (a commit costs more than a sale) and each
+     * has its own savepoint inside it, so a refused or failed sale leaves nothing behind. When
+     * the chunk's transaction itself fails, none of it was kept: every entry is to be sent again.
+     *
+     * @param array<int, mixed> $chunk entries by their index in the batch
+     */
+    private function syncChunk(array $chunk, Boutique $boutique, User $user): array
+    {
+        try {
+            return WriteTransaction::run(function () use ($chunk, $boutique, $user) {
+                $results = [];
+                foreach ($chunk as $index => $entry) {
+                    $results[] = ['index' => $index] + $this->syncOne($entry, $boutique, $user);
+                }
+
+                return $results;
+            });
+        } catch (Throwable $e) {
+            report($e);
+            $results = [];
+            foreach ($chunk as $index => $entry) {
+                $results[] = ['index' => $index, 'offline_id' => self::sentId($entry), 'statut' => self::RETRY, 'message' => self::RETRY_MESSAGE];
+            }
+
+            return $results;
+        }
     }
 
     private function syncOne(mixed $entry, Boutique $boutique, User $user): array
     {
         $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
         $offlineId = is_string($sent) ? trim($sent) : '';
-        $result = ['offline_id' => is_scalar($sent) ? $sent : null];
+        $result = ['offline_id' => self::sentId($entry)];
         if (!is_array($entry)) {
             return $result + self::refused('Vente hors-ligne illisible : ce n\'est pas une vente.');
         }
@@ -61,12 +96,17 @@ class OfflineSaleSync
         }
 
         try {
-            // Looked up before the checks: a sale recorded earlier stays recorded even if its entry would be refused today.
-            $vente = RecordOnce::run(
+            // Its own savepoint: whatever fails in it, the chunk's transaction goes on as before it.
+            $vente = WriteTransaction::run(fn () => RecordOnce::run(
+                // Looked up before the checks: a sale recorded earlier stays recorded even if its entry would be refused today.
                 fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
                 fn () => $this->sales->record($this->validated($entry, $user), $boutique, $user, $offlineId),
-            );
+            ));
         } catch (Throwable $e) {
+            if ($this->causedByConcurrencyError($e)) {
+                // A deadlock or a lost lock undoes the whole transaction, not just this savepoint: the chunk is replayed.
+                throw $e;
+            }
             // Judged as the same failure of an online sale would be: a 4xx is a refusal, with the same French text.
             $reply = app(ExceptionHandler::class)->render(request(), $e);
             if ($reply->getStatusCode() >= 500) {
@@ -101,6 +141,13 @@ class OfflineSaleSync
         $request->validateResolved();
 
         return $request->draft();
+    }
+
+    private static function sentId(mixed $entry): mixed
+    {
+        $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
+
+        return is_scalar($sent) ? $sent : null;
     }
 
     private static function refused(?string $message, array $errors = []): array

@@ -123,8 +123,9 @@ class SaleService
     private function priceLines(SaleDraft $draft, Boutique $boutique, NatureRules $nature): array
     {
         $lines = [];
+        $produits = $this->products($draft, $boutique);
         foreach ($draft->lines as $index => $line) {
-            $produit = $this->product($line, $index, $boutique);
+            $produit = $this->product($line, $index, $produits);
             $quantite = round($nature->quantity($line, $produit, $draft, $index), 3);
             $this->units->requireValid($produit, $boutique, $quantite, "produits.$index.quantite");
             $surplusUnitaire = $line->surplusUnitaire;
@@ -173,7 +174,20 @@ class SaleService
         return max(0.0, $draft->remise - $typed);
     }
 
-    private function product(SaleDraftLine $line, int $index, Boutique $boutique): Produit
+    /**
+     * The boutique's products the lines name, read at once.
+     *
+     * @return array<int, Produit> by id
+     */
+    private function products(SaleDraft $draft, Boutique $boutique): array
+    {
+        $ids = array_filter(array_map(fn (SaleDraftLine $line) => PositiveId::parse($line->productId), $draft->lines));
+
+        return $ids === [] ? [] : $this->catalogue->byIds($boutique, array_values(array_unique($ids)))->get()->keyBy('id')->all();
+    }
+
+    /** @param array<int, Produit> $produits */
+    private function product(SaleDraftLine $line, int $index, array $produits): Produit
     {
         $sent = $line->productId;
         $nom = $line->productName;
@@ -181,7 +195,7 @@ class SaleService
             $this->refuse($index, sprintf('Le produit « %s » créé hors-ligne n\'est pas encore synchronisé.', $nom ?? $sent));
         }
         $id = PositiveId::parse($sent);
-        $produit = $id === null ? null : $this->catalogue->query($boutique)->find($id);
+        $produit = $id === null ? null : $produits[$id] ?? null;
         if ($produit === null) {
             $label = $nom ?? ($id !== null ? '#'.$id : ($sent === null ? 'sans identifiant' : 'identifiant invalide'));
             $this->refuse($index, sprintf('Produit introuvable dans cette boutique : %s.', $label));

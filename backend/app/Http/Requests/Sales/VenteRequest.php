@@ -23,6 +23,24 @@ class VenteRequest extends FormRequest
         return self::saleRules();
     }
 
+    /**
+     * The till embeds the whole listed product in each line; a sale reads only its id and
+     * name. The rest is dropped before the checks, which would otherwise walk every field.
+     */
+    protected function prepareForValidation(): void
+    {
+        $lines = $this->input('produits');
+        if (!is_array($lines)) {
+            return;
+        }
+        foreach ($lines as $index => $line) {
+            if (is_array($line) && is_array($line['produits'] ?? null)) {
+                $lines[$index]['produits'] = array_intersect_key($line['produits'], ['id' => true, 'nom' => true]);
+            }
+        }
+        $this->merge(['produits' => $lines]);
+    }
+
     /** The request as the sale service reads it, built once. */
     public function draft(): SaleDraft
     {
