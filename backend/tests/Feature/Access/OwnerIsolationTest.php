@@ -228,20 +228,23 @@ class OwnerIsolationTest extends TestCase
     {
         $headers = ['X-Boutique-Id' => (string) $this->alpha['boutique']] + $this->headersFor($this->beta['ownerUser']);
         $faults = [];
+        $checked = [];
         foreach (Route::getRoutes()->getRoutes() as $route) {
-            if (!array_intersect(['shop', 'boutique'], $this->middlewareOf($route)) !== []) {
+            if (array_intersect(['shop', 'boutique'], $this->middlewareOf($route)) === []) {
                 continue;
             }
             $method = $route->methods()[0];
-            $uri = preg_replace('/\{\w+\??\}/', '1', $route->uri());
+            $uri = $this->address($route->uri());
             $before = $this->snapshot();
             $reply = $this->json($method, "/$uri", [], $headers);
             if ($reply->status() !== 403 || $this->snapshot() !== $before) {
                 $faults[] = "$method $uri: {$reply->status()}";
             }
+            $checked[] = "$method {$route->uri()}";
         }
 
         $this->assertSame([], $faults);
+        $this->assertSame([], array_diff(['GET api/produits', 'POST api/ventes', 'GET api/user/check-status'], $checked), 'the shop routes are among those checked');
     }
 
     /** @dataProvider productCreations */
@@ -374,12 +377,11 @@ class OwnerIsolationTest extends TestCase
     /** What one of beta's accounts reads on every list route, in beta's boutique (the owner may read them all). */
     private function lists(User $user): array
     {
-        $values = ['annee' => '2026', 'mois' => '3', 'jour' => '10', 'debut' => '2026-03-01', 'fin' => '2026-03-31', 'limit' => '10'];
         $query = '?annee=2026&date_debut=2026-03-01&date_fin=2026-03-31&q=a';
         $headers = $this->headersFor($user) + ['X-Boutique-Id' => (string) $this->beta['boutique']];
         $contents = [];
         foreach ($this->listRoutes() as $route) {
-            $uri = preg_replace_callback('/\{(\w+)\??\}/', fn ($m) => $values[$m[1]], substr($route, 4));
+            $uri = $this->address(substr($route, 4));
             $reply = $this->json('GET', "/$uri$query", [], $headers);
             if ($user->isOwner()) {
                 $this->assertLessThan(300, $reply->getStatusCode(), "$route: ".substr((string) $reply->getContent(), 0, 200));
@@ -388,6 +390,14 @@ class OwnerIsolationTest extends TestCase
         }
 
         return $contents;
+    }
+
+    /** The address with its parameters filled: a period of March 2026, and 1 for a record id. */
+    private function address(string $uri): string
+    {
+        $values = ['annee' => '2026', 'mois' => '3', 'jour' => '10', 'debut' => '2026-03-01', 'fin' => '2026-03-31', 'limit' => '10'];
+
+        return preg_replace_callback('/\{(\w+)\??\}/', fn ($m) => $values[$m[1]] ?? '1', $uri);
     }
 
     /** @return list<string> */
