@@ -20,6 +20,14 @@ if ! nice cmake --build "$build" -- -j2 > "$build/build.log" 2>&1; then
   exit 1
 fi
 
+# A first start copies the seed database; one older than the backend code that shapes it would
+# be migrated at that start, seconds before the sign-in form can be used.
+seed=backend/database/database.sqlite
+if [ ! -s "$seed" ] || [ -n "$(find backend/database backend/app backend/config backend/bootstrap \
+    -newer "$seed" -name '*.php' -print -quit)" ]; then
+  scripts/build-backend.sh
+fi
+
 # The standalone edition finds resources/backend/artisan next to its executable.
 mkdir -p "$build/resources"
 ln -sfn ../../../backend "$build/resources/backend"

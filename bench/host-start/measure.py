@@ -1,38 +1,57 @@
-"""Launch-to-load time and PSS of the process tree: desktop host vs Chromium --app.
+"""Start-up of the desktop host: launch-to-load time and PSS against Chromium --app, and the
+standalone edition's launch until the sign-in form is usable.
 
-Both show the same built interface (dist/front-boutique/browser) in a 1340x840 window on one
-Xvfb. The host serves it from its packed table; Chromium loads it from a loopback HTTP server.
-"Loaded" is the page's load event: the host's "Page chargée" log line, Chromium's
-performance.timing.loadEventEnd read through its DevTools pipe. Memory is the sum of
-Proportional Set Size over the launched process and all its descendants, 3 s after load.
+Host vs Chromium: both show the same built interface (dist/front-boutique/browser) in a
+1340x840 window on one Xvfb, with their default settings. The host (cloud edition) serves it
+from its packed table; Chromium loads it from a loopback HTTP server. "Loaded" is the page's
+load event: the host's "Page chargée" log line, Chromium's performance.timing.loadEventEnd read
+through its DevTools pipe. Memory is the sum of Proportional Set Size over the launched process
+and all its descendants, 3 s after load.
+
+Standalone edition, launch -> sign-in form usable: the time from spawning
+korvel-vezav-standalone on an empty data area (a first start: the seed database is copied, PHP's
+server started, the initialisation command run) until all three hold: the page has loaded ("Page
+chargée"), the initialisation command has ended successfully ("Statut korvel:init-standalone:
+exit status: 0" in the start-up log), and the local server has answered a sign-in with the
+owner account (POST /api/login -> 200, polled from the launch on, one request at a time). It
+needs 127.0.0.1:8001, so it takes the end-to-end suites' lock for its runs.
 """
 
 import argparse
+import contextlib
 import fcntl
 import functools
 import http.server
 import json
 import os
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.error
+import urllib.request
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 HOST = ROOT / "build" / "host" / "korvel-vezav"
+STANDALONE = ROOT / "build" / "host" / "korvel-vezav-standalone"
 UI = ROOT / "dist" / "front-boutique" / "browser"
 CHROMIUM = Path("/usr/bin/chromium")
 CHROMIUM_FLAGS = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync"]
-# Xvfb has no GPU: WebKit then composites with software GL, which Chromium's --disable-gpu
-# avoids. The host is also measured with compositing off to compare like with like.
-NO_COMPOSITING = {"WEBKIT_DISABLE_COMPOSITING_MODE": "1"}
 SETTLE_SECONDS = 3
 TIMEOUT = 120
+# The owner account the build's seed database holds (backend/README.md).
+OWNER = {"email": os.environ.get("KORVEL_OWNER_EMAIL", "proprietaire@korvel.local"),
+         "password": os.environ.get("KORVEL_OWNER_PASSWORD", "korvel-admin")}
+INIT_DONE = "Statut korvel:init-standalone: exit status: 0"
+TARGET_USABLE_MS = 1500
+TARGET_LOAD_RATIO = 0.5
+TARGET_PSS_RATIO = 0.7
 
 
 def start_xvfb():
@@ -112,6 +131,78 @@ def measure_host(display, extra_env=None):
         memory = pss_kib(process.pid)
         stop(process)
         return loaded_ms, memory
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def e2e_lock():
+    """The end-to-end suites' lock on 127.0.0.1:8001, held while the standalone edition runs."""
+    with open(Path(os.environ.get("TMPDIR", "/tmp")) / "korvel-e2e.lock", "w") as lock:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print("Une suite de bout en bout utilise 127.0.0.1:8001 : attente de sa fin")
+            fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def signed_in():
+    """One sign-in with the owner account; True once the local server accepts it."""
+    request = urllib.request.Request(
+        "http://127.0.0.1:8001/api/login", data=json.dumps(OWNER).encode(), method="POST",
+        headers={"Content-Type": "application/json", "Accept": "application/json"})
+    try:
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            return reply.status == 200
+    except urllib.error.HTTPError as refused:
+        if refused.code in (401, 403, 422):
+            raise RuntimeError(f"connexion du propriétaire refusée ({refused.code})") from refused
+        return False
+    except (urllib.error.URLError, ConnectionError):
+        return False
+
+
+def port_free():
+    with socket.socket() as probe:
+        return probe.connect_ex(("127.0.0.1", 8001)) != 0
+
+
+def measure_standalone(display):
+    """Milliseconds from launch to: page loaded, sign-in accepted, initialisation ended, all three."""
+    deadline = time.monotonic() + TIMEOUT
+    while not port_free():  # the previous run's server group is still going away
+        if time.monotonic() > deadline:
+            raise RuntimeError("127.0.0.1:8001 est occupé par un autre programme")
+        time.sleep(0.1)
+    home = Path(tempfile.mkdtemp(prefix="korvel-bench-standalone-"))
+    log = home / "stdout.txt"
+    startup_log = home / "korvel_standalone.log"
+    try:
+        with open(log, "wb") as out:
+            t0 = time.monotonic()
+            process = subprocess.Popen([str(STANDALONE)], env=isolated_env(display, home),
+                                       stdout=out, stderr=subprocess.DEVNULL)
+        try:
+            loaded = accepted = initialised = None
+            while loaded is None or accepted is None or initialised is None:
+                if time.monotonic() - t0 > TIMEOUT or process.poll() is not None:
+                    raise RuntimeError("l'édition autonome n'est pas devenue utilisable")
+                if loaded is None and "Page chargée" in log.read_text(errors="replace"):
+                    loaded = time.monotonic()
+                if initialised is None and startup_log.exists():
+                    text = startup_log.read_text(errors="replace")
+                    if INIT_DONE in text:
+                        initialised = time.monotonic()
+                    elif "Statut korvel:init-standalone" in text:
+                        raise RuntimeError("la commande d'initialisation a échoué :\n" + text)
+                if accepted is None and signed_in():
+                    accepted = time.monotonic()
+                time.sleep(0.005)
+        finally:
+            stop(process)
+        marks = [(mark - t0) * 1000 for mark in (loaded, accepted, initialised)]
+        return (*marks, max(marks))
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -211,7 +302,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--runs", type=int, default=5)
     options = parser.parse_args()
-    for needed in (HOST, UI / "index.html", CHROMIUM):
+    for needed in (HOST, STANDALONE, UI / "index.html", CHROMIUM):
         if not needed.exists():
             sys.exit(f"Introuvable : {needed} (lancez make build)")
     if Path(packed_interface()) != UI:
@@ -223,11 +314,13 @@ def main():
         version = subprocess.run([str(CHROMIUM), "--version"], capture_output=True, text=True).stdout.strip()
         measure_host(display)  # warm the file cache for both
         measure_chromium(display, url, (1340, 840))
-        host, host_no_gl, chromium = [], [], []
+        host, chromium = [], []
         for _ in range(options.runs):
             host.append(measure_host(display))
-            host_no_gl.append(measure_host(display, NO_COMPOSITING))
             chromium.append(measure_chromium(display, url, (1340, 840)))
+        with e2e_lock():
+            measure_standalone(display)  # warm PHP's files too
+            standalone = [measure_standalone(display) for _ in range(options.runs)]
     finally:
         server.shutdown()
         xvfb.terminate()
@@ -243,12 +336,34 @@ def main():
     print(f"Comparé à : {version} --app, drapeaux {' '.join(CHROMIUM_FLAGS)}")
     print(f"Mesures : médiane (min–max) sur {options.runs} lancements, après un lancement d'échauffement")
     print(f"{'':26}{'lancement → page chargée':>30}{'PSS de l’arbre de processus':>36}")
-    rows = (("Hôte korvel-vezav", host), ("Hôte, sans composition", host_no_gl),
-            ("Chromium --app", chromium))
+    rows = (("Hôte korvel-vezav", host), ("Chromium --app", chromium))
     for name, samples in rows:
         t, t_lo, t_hi, m, m_lo, m_hi = summary(samples)
         print(f"{name:26}{t:>10.0f} ms ({t_lo:.0f}–{t_hi:.0f})"
               f"{m:>18.1f} Mio ({m_lo:.1f}–{m_hi:.1f})")
+    print()
+    print("Édition autonome, premier lancement (médiane (min–max) depuis le lancement) :")
+    for index, name in enumerate(("page chargée", "serveur local : connexion acceptée",
+                                  "commande d'initialisation terminée", "formulaire utilisable")):
+        values = [sample[index] for sample in standalone]
+        print(f"  {name:38}{statistics.median(values):>8.0f} ms "
+              f"({min(values):.0f}–{max(values):.0f})")
+
+    host_time, _, _, host_memory, _, _ = summary(host)
+    chromium_time, _, _, chromium_memory, _, _ = summary(chromium)
+    usable = statistics.median(sample[3] for sample in standalone)
+    print()
+    print(target_line("Édition autonome, lancement → formulaire de connexion utilisable",
+                      usable, TARGET_USABLE_MS, "ms"))
+    print(target_line("Hôte / Chromium --app, lancement → page chargée",
+                      host_time / chromium_time, TARGET_LOAD_RATIO, "×"))
+    print(target_line("Hôte / Chromium --app, PSS de l'arbre de processus",
+                      host_memory / chromium_memory, TARGET_PSS_RATIO, "×"))
+
+
+def target_line(measure, value, target, unit):
+    shown = (lambda v: f"{v:.0f} {unit}") if unit == "ms" else (lambda v: f"{v:.2f}{unit}")
+    return f"CIBLE | {measure} | {shown(value)} | {shown(target)} | {value / target:.2f}×"
 
 
 if __name__ == "__main__":

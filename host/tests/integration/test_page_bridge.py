@@ -1,8 +1,17 @@
 """The page side: bridge round trip and permissions, asset fallback, downloads, navigation."""
 
+import os
 import unittest
+from pathlib import Path
 
 from harness import FIXTURE, HostRun, stop_display
+
+
+def render_node_usable():
+    """The host's own rule: a renderD* node under /dev/dri that may be opened read-write."""
+    dri = Path("/dev/dri")
+    return dri.is_dir() and any(node.name.startswith("renderD") and os.access(node, os.R_OK | os.W_OK)
+                                for node in dri.iterdir())
 
 
 def tearDownModule():
@@ -23,6 +32,11 @@ class PageAndBridge(unittest.TestCase):
         self.assertEqual(result["innerSize"], {"ok": {"width": 1340, "height": 840}})
         self.assertEqual(result["maximized"], {"ok": False})
         self.assertEqual(result["setTitle"], {"ok": None})
+        self.assertFalse(result["webgl"], "WebGL coupé")
+        self.assertTrue(result["webAudio"], "le bip de la caisse garde Web Audio")
+        rendering = ("Rendu : GPU détecté, composition accélérée." if render_node_usable()
+                     else "Rendu : aucun GPU détecté, composition accélérée désactivée.")
+        self.assertIn(rendering, run.stdout())
         self.assertEqual(result["accueilType"], "text/html")
         self.assertTrue(result["accueilIsIndex"], "/accueil sert /index.html")
         self.assertIn("Vérification de mise à jour impossible", result["check"]["error"])

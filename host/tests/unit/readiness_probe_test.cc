@@ -18,10 +18,11 @@ struct Recorder {
   }
 };
 
-TEST(ReadinessProbe, GivesUpAfterThirtyAttemptsAndThirtyWaits) {
+TEST(ReadinessProbe, GivesUpAfterThreeSecondsOfWaits) {
   Recorder r{-1};
   EXPECT_FALSE(wait_until_ready(r.hooks()));
-  EXPECT_EQ(r.sleeps, std::vector<int>(30, 100));
+  EXPECT_EQ(r.sleeps, std::vector<int>(kProbeAttempts, kProbeIntervalMs));
+  EXPECT_EQ(kProbeAttempts * kProbeIntervalMs, 3000) << "the warning says 3s";
 }
 
 TEST(ReadinessProbe, StopsAtTheFirstConnection) {
@@ -32,9 +33,9 @@ TEST(ReadinessProbe, StopsAtTheFirstConnection) {
 }
 
 TEST(ReadinessProbe, ConnectionOnTheLastAttemptStillCounts) {
-  Recorder r{29};
+  Recorder r{kProbeAttempts - 1};
   EXPECT_TRUE(wait_until_ready(r.hooks()));
-  EXPECT_EQ(r.sleeps.size(), 29u);
+  EXPECT_EQ(r.sleeps.size(), static_cast<std::size_t>(kProbeAttempts - 1));
 }
 
 }  // namespace

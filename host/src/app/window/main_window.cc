@@ -5,6 +5,7 @@
 #include "app/window/asset_scheme.h"
 #include "app/window/automation.h"
 #include "app/window/downloads.h"
+#include "app/window/engine_settings.h"
 #include "platform/system.h"
 
 namespace korvel {
@@ -103,11 +104,7 @@ WebKitWebContext* make_web_context(const AppConfig& config) {
   const std::string data_dir = (state / config.identifier / "webview").string();
   const std::string cache_dir =
       (std::filesystem::path(g_get_user_cache_dir()) / config.identifier).string();
-  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
-      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
-  g_object_unref(manager);
-  return context;
+  return make_tuned_web_context(data_dir, cache_dir);
 }
 
 }  // namespace
@@ -143,6 +140,7 @@ MainWindow::MainWindow(const AppContext& context, DesktopBridge& bridge, bool au
   // is no longer inside the user's click.
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  tune_view_settings(settings);
 
   bridge.attach(view_);
   watch(view_);

@@ -76,10 +76,11 @@ void run_initialisation(const platform::LaunchSpec& spec, const fs::path& data_a
   if (!is_blank(err)) log.write(data_area, "init stderr:\n" + err);
 }
 
-// Launches the server, waits for it and registers it; the slot stays empty when it could not
-// be started or ended at once.
-void start_server(const DataArea& area, platform::LaunchSpec server, const StartupLog& log,
-                  BackendRegistry& registry) {
+// Launches the server and registers it at once, so the exit handler can stop it from then on;
+// the slot stays empty when it could not be started. Runs on the calling thread, which the
+// server's life is tied to on some systems.
+bool launch_server(const DataArea& area, const platform::LaunchSpec& server, const StartupLog& log,
+                   BackendRegistry& registry) {
   // With the instance lock held, a recorded server still running was left by a host that died.
   stop_leftover_server(
       area.root, log,
@@ -90,19 +91,24 @@ void start_server(const DataArea& area, platform::LaunchSpec server, const Start
               "ERREUR: 127.0.0.1:8001 est déjà occupé par un autre programme : le serveur PHP "
               "ne peut pas démarrer. Fermez l'autre programme puis relancez Korvel Vezav.");
     registry.register_slot(nullptr);
-    return;
+    return false;
   }
   platform::LaunchResult launched = platform::launch(server);
   if (!launched.child) {
     log.write(area.root, "ERREUR: Impossible de lancer le serveur PHP: " + launched.error);
     registry.register_slot(nullptr);
-    return;
+    return false;
   }
   const long pid = launched.child->pid();
   log.write(area.root, "Serveur PHP démarré sur 127.0.0.1:8001 (PID: " + std::to_string(pid) + ")");
   const fs::path record = server_record_path(area.root);
   write_server_record(record, {.pid = pid, .command = server.argv});
+  registry.register_slot(std::move(launched.child), record);
+  return true;
+}
 
+// Waits for the launched server; a server that ended meanwhile leaves the slot.
+void wait_for_server(const DataArea& area, const StartupLog& log, BackendSlot& slot) {
   const bool ready = wait_until_ready(
       {.try_connect = [] { return platform::tcp_connect(kBackendHost, kBackendPort); },
        .sleep = platform::sleep_ms});
@@ -111,16 +117,18 @@ void start_server(const DataArea& area, platform::LaunchSpec server, const Start
               "Avertissement: Le serveur PHP ne répond pas encore sur 127.0.0.1:8001 après 3s.");
   }
   // Whatever answered the probe, the server must be our own child, still running.
-  if (const auto status = launched.child->ended()) {
+  if (const auto status = slot.ended()) {
     log.write(area.root, "ERREUR: Le serveur PHP s'est arrêté au démarrage (" + *status + ").");
     std::error_code ec;
-    fs::remove(record, ec);
-    registry.register_slot(nullptr);
-  } else {
-    if (ready) log.write(area.root, "Serveur PHP écoute avec succès sur 127.0.0.1:8001.");
-    registry.register_slot(std::move(launched.child), record);
+    fs::remove(slot.record(), ec);
+    log_server_errors(area, log);
+    return;
   }
-  if (!ready || !registry.slot()->running()) log_server_errors(area, log);
+  if (ready) {
+    log.write(area.root, "Serveur PHP écoute avec succès sur 127.0.0.1:8001.");
+  } else {
+    log_server_errors(area, log);
+  }
 }
 
 }  // namespace
@@ -137,14 +145,17 @@ bool start_local_backend(const DataArea& area, const PhpSetup& php, const fs::pa
   server.stderr_file = area.logs / "php_server_err.log";
   server.own_process_group = true;
   server.ends_with_host = true;
-  start_server(area, std::move(server), log, registry);
+  const bool launched = launch_server(area, server, log, registry);
 
   platform::LaunchSpec init;
   init.argv = init_command(php);
   init.working_dir = backend_dir;
   init.env_overrides = env;
-  return platform::start_detached(
-      [init, root = area.root, log] { run_initialisation(init, root, log); });
+  // The window loads the interface meanwhile; the initialisation waits for the server.
+  return platform::start_detached([init, area, log, slot = launched ? registry.slot() : nullptr] {
+    if (slot) wait_for_server(area, log, *slot);
+    run_initialisation(init, area.root, log);
+  });
 }
 
 }  // namespace korvel

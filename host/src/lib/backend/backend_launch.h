@@ -16,8 +16,10 @@ bool is_blank(const std::string& text);
 // Decodes child output as UTF-8, replacing invalid sequences with U+FFFD.
 std::string valid_utf8(const std::string& bytes);
 
-// Never fails: every outcome is logged and the window opens regardless. Returns false only
-// when the initialisation worker thread cannot be created (fatal for the caller).
+// Never fails: every outcome is logged and the window opens regardless. Launches the server on
+// the calling thread and registers it, then returns: a worker waits for it to answer and runs
+// the initialisation command. Returns false only when that worker thread cannot be created
+// (fatal for the caller).
 bool start_local_backend(const DataArea& area, const PhpSetup& php,
                          const std::filesystem::path& backend_dir, const StartupLog& log,
                          BackendRegistry& registry);

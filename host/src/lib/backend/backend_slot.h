@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "platform/system.h"
 
@@ -23,6 +24,15 @@ class BackendSlot {
   bool running() {
     std::lock_guard lock(mutex_);
     return child_ != nullptr;
+  }
+  // The exit status once the server has ended by itself, which also empties the slot; nothing
+  // while it runs or once the exit handler has taken it.
+  std::optional<std::string> ended() {
+    std::lock_guard lock(mutex_);
+    if (!child_) return std::nullopt;
+    auto status = child_->ended();
+    if (status) child_.reset();
+    return status;
   }
   const std::filesystem::path& record() const { return record_; }
 

@@ -10,10 +10,13 @@ struct ProbeHooks {
   std::function<void(int ms)> sleep;
 };
 
-inline constexpr int kProbeAttempts = 30;
-inline constexpr int kProbeIntervalMs = 100;
+// A short interval: the server usually binds within tens of milliseconds, and a connection
+// attempt on loopback costs next to nothing. Three seconds in all.
+inline constexpr int kProbeAttempts = 150;
+inline constexpr int kProbeIntervalMs = 20;
 
-// True as soon as one attempt connects; false after 30 attempts each followed by 100 ms.
+// True as soon as one attempt connects; false after kProbeAttempts attempts each followed by
+// kProbeIntervalMs.
 bool wait_until_ready(const ProbeHooks& hooks);
 
 }  // namespace korvel
