@@ -65,9 +65,10 @@ class OfflineSaleSync
     {
         try {
             return WriteTransaction::run(function () use ($chunk, $boutique, $user) {
+                $known = $this->recordedAmong($chunk, $boutique);
                 $results = [];
                 foreach ($chunk as $index => $entry) {
-                    $results[] = ['index' => $index] + $this->syncOne($entry, $boutique, $user);
+                    $results[] = ['index' => $index] + $this->syncOne($entry, $boutique, $user, $known);
                 }
 
                 return $results;
@@ -83,7 +84,8 @@ class OfflineSaleSync
         }
     }
 
-    private function syncOne(mixed $entry, Boutique $boutique, User $user): array
+    /** @param array<string, Vente> $known the chunk's sales recorded before it, by offline id */
+    private function syncOne(mixed $entry, Boutique $boutique, User $user, array $known): array
     {
         $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
         $offlineId = is_string($sent) ? trim($sent) : '';
@@ -97,7 +99,7 @@ class OfflineSaleSync
 
         try {
             // Its own savepoint: whatever fails in it, the chunk's transaction goes on as before it.
-            $vente = WriteTransaction::run(fn () => RecordOnce::run(
+            $vente = $known[$offlineId] ?? WriteTransaction::run(fn () => RecordOnce::run(
                 // Looked up before the checks: a sale recorded earlier stays recorded even if its entry would be refused today.
                 fn () => Vente::query()->ofBoutique($boutique)->where('offline_id', $offlineId)->first(),
                 fn () => $this->sales->record($this->validated($entry, $user), $boutique, $user, $offlineId),
@@ -124,6 +126,25 @@ class OfflineSaleSync
             'venteID' => $vente->id,
             'factID' => $vente->is_proforma ? null : $vente->id,
         ];
+    }
+
+    /**
+     * The sales already recorded under the chunk's offline ids, read at once: a replayed queue
+     * is answered without a lookup per entry.
+     *
+     * @return array<string, Vente>
+     */
+    private function recordedAmong(array $chunk, Boutique $boutique): array
+    {
+        $ids = [];
+        foreach ($chunk as $entry) {
+            $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
+            if (is_string($sent) && trim($sent) !== '') {
+                $ids[] = trim($sent);
+            }
+        }
+
+        return $ids === [] ? [] : Vente::query()->ofBoutique($boutique)->whereIn('offline_id', array_unique($ids))->get()->keyBy('offline_id')->all();
     }
 
     /** Whether the counter may drop the entry from its queue: the sale is on the server. */

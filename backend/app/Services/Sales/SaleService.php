@@ -75,16 +75,18 @@ class SaleService
             ]);
 
             $written = [];
+            $details = [];
+            $now = now();
             foreach ($lines as $index => $line) {
-                $produit = $line['produit'];
-                $written[] = ['produit' => $produit, 'line' => $draft->lines[$index], 'index' => $index];
+                $written[] = ['produit' => $line['produit'], 'line' => $draft->lines[$index], 'index' => $index];
                 unset($line['produit']);
-                DetailVente::query()->create($line + ['vente_id' => $vente->id, 'boutique_id' => $boutique->id]);
-                if (!$proforma) {
-                    $this->stock->move($produit, $boutique, -$line['quantite'], MouvementType::VENTE, new StockChange(
-                        $user, 'Vente #'.$vente->id.($client ? ' — '.$client->nom : ''), $vente->id, $date, "produits.$index.quantite"
-                    ));
-                }
+                $details[] = $line + ['vente_id' => $vente->id, 'boutique_id' => $boutique->id, 'created_at' => $now, 'updated_at' => $now];
+            }
+            DetailVente::query()->insert($details);
+            foreach ($proforma ? [] : $lines as $index => $line) {
+                $this->stock->move($line['produit'], $boutique, -$line['quantite'], MouvementType::VENTE, new StockChange(
+                    $user, 'Vente #'.$vente->id.($client ? ' — '.$client->nom : ''), $vente->id, $date, "produits.$index.quantite"
+                ));
             }
 
             $nature->recorded($vente, $draft, $written, $boutique);
