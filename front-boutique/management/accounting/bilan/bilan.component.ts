@@ -17,6 +17,46 @@ const rows = (lines: SheetLine[] | undefined): AmountRow[] =>
     montant: l.net,
   }));
 
+interface SheetBlock {
+  title: string;
+  rows: AmountRow[];
+  empty: string;
+}
+
+/** The assets column, then the liabilities column, each in three blocks. */
+const columns = (b: BalanceSheet | null): SheetBlock[][] => [
+  [
+    {
+      title: ' Actif Immobilisé (Classe 2) ',
+      rows: rows(b?.actif.immobilise),
+      empty: 'Aucune immobilisation enregistrée.',
+    },
+    {
+      title: ' Actif Circulant (Stocks & Créances) ',
+      rows: rows(b?.actif.circulant),
+      empty: 'Aucun actif circulant enregistré.',
+    },
+    {
+      title: ' Trésorerie - Actif (Banques, Caisses) ',
+      rows: rows(b?.actif.tresorerie),
+      empty: 'Aucune trésorerie active enregistrée.',
+    },
+  ],
+  [
+    { title: ' Capitaux Propres & Résultat ', rows: rows(b?.passif.capitaux), empty: 'Aucun capital enregistré.' },
+    {
+      title: ' Passif Circulant (Dettes Fournisseurs & Tiers) ',
+      rows: rows(b?.passif.circulant),
+      empty: 'Aucune dette circulante enregistrée.',
+    },
+    {
+      title: ' Trésorerie - Passif (Découverts bancaires) ',
+      rows: rows(b?.passif.tresorerie),
+      empty: 'Aucun découvert ou concours bancaire.',
+    },
+  ],
+];
+
 /** The balance sheet of a period: uses against resources, and whether they balance. */
 @Component({
   selector: 'app-bilan',
@@ -32,16 +72,7 @@ export class BilanComponent implements OnInit {
 
   protected readonly bilan = signal<BalanceSheet | null>(null);
   protected readonly gap = computed(() => sheetGap(this.bilan()?.actif.total ?? 0, this.bilan()?.passif.total ?? 0));
-  protected readonly actif = computed(() => ({
-    immobilise: rows(this.bilan()?.actif.immobilise),
-    circulant: rows(this.bilan()?.actif.circulant),
-    tresorerie: rows(this.bilan()?.actif.tresorerie),
-  }));
-  protected readonly passif = computed(() => ({
-    capitaux: rows(this.bilan()?.passif.capitaux),
-    circulant: rows(this.bilan()?.passif.circulant),
-    tresorerie: rows(this.bilan()?.passif.tresorerie),
-  }));
+  protected readonly columns = computed(() => columns(this.bilan()));
   protected dateDebut = '';
   protected dateFin = '';
 
