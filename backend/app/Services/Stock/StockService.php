@@ -62,23 +62,31 @@ class StockService
         );
     }
 
-    /** The stock row, locked until the transaction ends so that two sales cannot both take the last unit. */
-    private function lockedStock(Produit $produit, Boutique $boutique): Stock
+    /**
+     * The stock row (id, quantite, prix_achat), locked until the transaction ends so that two
+     * sales cannot both take the last unit. Read and written as plain rows: this runs for every
+     * line of every sale.
+     */
+    private function lockedStock(Produit $produit, Boutique $boutique): object
     {
         return Stock::query()
             ->where('produit_id', $produit->id)
             ->where('boutique_id', $boutique->id)
             ->lockForUpdate()
-            ->first() ?? $this->stockOf($produit, $boutique);
+            ->toBase()
+            ->first(['id', 'quantite', 'prix_achat'])
+            ?? (object) $this->stockOf($produit, $boutique)->only(['id', 'quantite', 'prix_achat']);
     }
 
-    private function write(Produit $produit, Boutique $boutique, Stock $stock, float $avant, float $apres, string $type, StockChange $change): MouvementStock
+    private function write(Produit $produit, Boutique $boutique, object $stock, float $avant, float $apres, string $type, StockChange $change): MouvementStock
     {
-        $stock->quantite = $apres;
+        $changes = $apres === $avant ? [] : ['quantite' => $apres];
         if ($type === MouvementType::AJOUT) {
-            $stock->date_reapprovisionnement = Carbon::now();
+            $changes['date_reapprovisionnement'] = Carbon::now();
         }
-        $stock->save();
+        if ($changes !== []) {
+            Stock::query()->whereKey($stock->id)->toBase()->update($changes + ['updated_at' => Carbon::now()]);
+        }
 
         return tap(MouvementStock::query()->create([
             'boutique_id' => $boutique->id,
@@ -89,7 +97,7 @@ class StockService
             'quantite' => round($apres - $avant, 3),
             'stock_avant' => $avant,
             'stock_apres' => $apres,
-            'prix_achat' => $stock->prix_achat,
+            'prix_achat' => (float) $stock->prix_achat,
             'description' => $change->description,
             'date' => $change->date ?? Carbon::now(),
         ]), fn (MouvementStock $mouvement) => app(LedgerPosting::class)->stock($mouvement));
