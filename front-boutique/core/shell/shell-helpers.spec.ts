@@ -1,5 +1,5 @@
-import { groupForUrl } from './accueil/accueil.component';
-import { backupFileName } from './backup.service';
+import { groupForUrl } from './shell-state';
+import { backupFileName } from './backup-dialog/backup.service';
 import { natureLink } from './nature-link';
 
 describe('natureLink', () => {

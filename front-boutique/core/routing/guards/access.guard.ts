@@ -3,7 +3,7 @@ import { ActivatedRouteSnapshot, CanActivateFn, Router } from '@angular/router';
 import { ToastrService } from 'ngx-toastr';
 import { firstValueFrom } from 'rxjs';
 import { AuthService } from '../../auth/auth.service';
-import { AccessRule } from '../access-rule';
+import { refusal, ruleOf } from '../access-rule';
 import { GUARD_TOAST, STATUS_TOAST } from './guard-toasts';
 
 /** Entries of the top-level table; the account is checked with the backend only when one of them is entered. */
@@ -21,13 +21,12 @@ export const accessGuard: CanActivateFn = async (route) => {
     toastr.error('Accès refusé : Veuillez vous connecter.', 'Erreur', GUARD_TOAST);
     return router.parseUrl('/login');
   }
-  const rule = (route.routeConfig?.data ?? {}) as AccessRule;
-  if (rule.permission) {
-    if (!auth.hasPermission(rule.permission)) {
-      toastr.error("Accès refusé : Vous n'avez pas l'autorisation pour cette fonctionnalité.", 'Erreur', GUARD_TOAST);
-      return router.parseUrl('/accueil');
-    }
-  } else if (rule.roles && !auth.hasRole(rule.roles)) {
+  const refused = refusal(ruleOf(route.routeConfig?.data) ?? {}, auth);
+  if (refused === 'permission') {
+    toastr.error("Accès refusé : Vous n'avez pas l'autorisation pour cette fonctionnalité.", 'Erreur', GUARD_TOAST);
+    return router.parseUrl('/accueil');
+  }
+  if (refused === 'role') {
     toastr.error("Accès refusé : Vous n'avez pas les permissions nécessaires.", 'Erreur', GUARD_TOAST);
     return router.parseUrl('/accueil');
   }

@@ -1,7 +1,7 @@
 import { HttpClient } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { Observable } from 'rxjs';
-import { EndpointCatalogue } from '../api/endpoint-catalogue';
+import { EndpointCatalogue } from '../../api/endpoint-catalogue';
 
 export interface BackupStats {
   database: string;

@@ -1,11 +1,14 @@
+import { SessionRights } from '../../routing/access-rule';
+import { mayOpen } from '../../routing/shell-access';
+
 /** What decides whether a menu entry is shown. */
 export interface MenuContext {
   /** Stored role, lower-cased. */
   role: string;
-  /** Permission check of the session. */
-  can: (permission: string) => boolean;
   /** Current nature slug, when a nature is loaded. */
   nature: string | null;
+  /** Whether the route guard lets the session open what an entry leads to. */
+  mayOpen: (target: MenuTarget) => boolean;
 }
 
 export type Condition = (ctx: MenuContext) => boolean;
@@ -15,11 +18,12 @@ export const roles =
   (...list: string[]): Condition =>
   (ctx) =>
     list.includes(ctx.role);
-export const everyone: Condition = () => true;
-export const permission =
-  (key: string): Condition =>
+/** Everyone but these roles: for a shortcut the menu offers some roles elsewhere or not at all. */
+export const except =
+  (...list: string[]): Condition =>
   (ctx) =>
-    ctx.can(key);
+    !list.includes(ctx.role);
+export const everyone: Condition = () => true;
 export const nature =
   (slug: string): Condition =>
   (ctx) =>
@@ -35,6 +39,29 @@ export type MenuTarget =
   | { sale: true }
   | { action: 'backup' };
 
+/** The sale screen, inside the shell. */
+export const SALE_PATH = 'vente/create';
+
+/** The shell address an entry opens (nature-relative), or null for a dialog. */
+export function targetPath(target: MenuTarget): string | null {
+  if ('nature' in target) return target.nature;
+  if ('absolute' in target) return target.absolute;
+  if ('sale' in target) return SALE_PATH;
+  return null;
+}
+
+/** The context of a session: an entry leading to a screen is shown only when the route guard would open it. */
+export function menuContext(role: string, nature: string | null, rights: SessionRights): MenuContext {
+  return {
+    role,
+    nature,
+    mayOpen: (target) => {
+      const path = targetPath(target);
+      return path === null || mayOpen(path, nature, rights);
+    },
+  };
+}
+
 export interface MenuLink {
   kind: 'link';
   label: string;
@@ -42,7 +69,11 @@ export interface MenuLink {
   tag?: string;
   shortLabel?: string;
   target: MenuTarget;
-  show: Condition;
+  /**
+   * Who the menu offers the entry to among those the route lets in (everyone when absent); a
+   * dialog's entry has no route, so this alone decides.
+   */
+  only?: Condition;
   /** Highlighted only when the address is exactly its own. */
   exact?: boolean;
 }
@@ -66,9 +97,13 @@ export interface MenuGroup<K extends string> {
 export type SideMenuItem = MenuLink | MenuSection | MenuGroup<MenuGroupKey>;
 export type TopMenuItem = MenuLink | MenuGroup<TopMenuKey>;
 
-/** Entries and groups whose condition holds; a group keeps only its visible entries (possibly none). */
+function linkShown(link: MenuLink, ctx: MenuContext): boolean {
+  return (link.only ?? everyone)(ctx) && ctx.mayOpen(link.target);
+}
+
+/** Entries and groups shown to the context; a group keeps only its shown entries (possibly none). */
 export function visibleItems<T extends MenuLink | MenuSection | MenuGroup<string>>(items: readonly T[], ctx: MenuContext): T[] {
   return items
-    .filter((item) => item.show(ctx))
-    .map((item) => (item.kind === 'group' ? { ...item, entries: item.entries.filter((e) => e.show(ctx)) } : item));
+    .filter((item) => (item.kind === 'link' ? linkShown(item, ctx) : item.show(ctx)))
+    .map((item) => (item.kind === 'group' ? { ...item, entries: item.entries.filter((e) => linkShown(e, ctx)) } : item));
 }

@@ -1,23 +1,23 @@
-import { MenuLink, TopMenuItem, everyone, roles } from './menu.model';
+import { MenuLink, TopMenuItem, everyone, except, roles } from './menu.model';
 import { productEntries, salesEntries } from './side-menu';
 
 const ADMINS_AND_MANAGER = roles('admin', 'gestionnaire', 'admin1');
 
-const finance = (label: string, icon: string, target: MenuLink['target']): MenuLink => ({
+const link = (label: string, icon: string, target: MenuLink['target'], only?: MenuLink['only']): MenuLink => ({
   kind: 'link',
   label,
   icon,
   target,
-  show: everyone,
+  ...(only ? { only } : {}),
 });
 
-/** Navigation shown in the title bar while the side menu is hidden. */
+/** Navigation shown in the title bar while the side menu is hidden; its links follow the routes' rules as the side menu's do. */
 export const TOP_MENU: readonly TopMenuItem[] = [
-  { kind: 'link', label: 'Tableau de bord', shortLabel: 'Bord', icon: 'bi-grid-1x2', target: { absolute: '/accueil' }, exact: true, show: roles('admin', 'gestionnaire', 'comptable', 'admin1') },
-  { kind: 'link', label: 'Vente', icon: 'bi-lightning-charge', target: { sale: true }, show: roles('vendeur', 'gestionnaire', 'admin1') },
+  { kind: 'link', label: 'Tableau de bord', shortLabel: 'Bord', icon: 'bi-grid-1x2', target: { absolute: '/accueil' }, exact: true, only: except('vendeur') },
+  { kind: 'link', label: 'Vente', icon: 'bi-lightning-charge', target: { sale: true }, only: except('admin') },
   { kind: 'group', key: 'stock', label: 'Produits', icon: 'bi-box-seam', show: ADMINS_AND_MANAGER, entries: productEntries(true) },
   { kind: 'group', key: 'vente', label: 'Ventes', icon: 'bi-cart3', show: everyone, entries: salesEntries(true) },
-  { kind: 'link', label: 'Clients', icon: 'bi-people', target: { nature: 'clients/index' }, show: ADMINS_AND_MANAGER },
+  link('Clients', 'bi-people', { nature: 'clients/index' }),
   {
     kind: 'group',
     key: 'admin',
@@ -26,10 +26,10 @@ export const TOP_MENU: readonly TopMenuItem[] = [
     icon: 'bi-person-badge',
     show: ADMINS_AND_MANAGER,
     entries: [
-      { kind: 'link', label: ' Liste des comptes ', icon: 'bi-list-ul', target: { nature: 'users/list' }, show: everyone },
-      { kind: 'link', label: ' Nouvel utilisateur ', icon: 'bi-person-plus', target: { nature: 'users/new' }, show: everyone },
-      { kind: 'link', label: ' Mes boutiques ', icon: 'bi-shop', target: { absolute: '/boutiques' }, show: roles('admin') },
-      { kind: 'link', label: ' Sauvegarder la Base ', icon: 'bi-database-down', target: { action: 'backup' }, show: roles('admin') },
+      link(' Liste des comptes ', 'bi-list-ul', { nature: 'users/list' }),
+      link(' Nouvel utilisateur ', 'bi-person-plus', { nature: 'users/new' }),
+      link(' Mes boutiques ', 'bi-shop', { absolute: '/boutiques' }, except('admin1')),
+      link(' Sauvegarder la Base ', 'bi-database-down', { action: 'backup' }, roles('admin')),
     ],
   },
   {
@@ -37,18 +37,18 @@ export const TOP_MENU: readonly TopMenuItem[] = [
     key: 'compta',
     label: 'Finances',
     icon: 'bi-cash-coin',
-    show: roles('admin', 'comptable', 'gestionnaire'),
+    show: roles('admin', 'admin1', 'comptable', 'gestionnaire'),
     entries: [
-      finance(' Clôture Caisse & Billetage ', 'bi-safe', { absolute: '/caisse/cloture' }),
-      finance(' Rapports & Stats ', 'bi-journal-text', { nature: 'rapports' }),
-      finance(' Dépenses & Frais ', 'bi-wallet2', { nature: 'expenses' }),
-      finance(' Balance Âgée & Débiteurs ', 'bi-hourglass-split', { nature: 'credits/debtors' }),
-      finance(' Suivi des crédits ', 'bi-credit-card', { nature: 'credits/list' }),
-      finance(' Journal général SYSCOHADA ', 'bi-journal-bookmark', { nature: 'comptabilite/journal' }),
-      finance(' Grand Livre ', 'bi-book', { nature: 'comptabilite/grand-livre' }),
-      finance(' Balance des comptes ', 'bi-columns-gap', { nature: 'comptabilite/balance' }),
-      finance(' Compte de résultat ', 'bi-clipboard-data', { nature: 'comptabilite/compte-resultat' }),
-      finance(' Bilan SYSCOHADA ', 'bi-bank', { nature: 'comptabilite/bilan' }),
+      link(' Clôture Caisse & Billetage ', 'bi-safe', { absolute: '/caisse/cloture' }),
+      link(' Rapports & Stats ', 'bi-journal-text', { nature: 'rapports' }),
+      link(' Dépenses & Frais ', 'bi-wallet2', { nature: 'expenses' }),
+      link(' Balance Âgée & Débiteurs ', 'bi-hourglass-split', { nature: 'credits/debtors' }),
+      link(' Suivi des crédits ', 'bi-credit-card', { nature: 'credits/list' }),
+      link(' Journal général SYSCOHADA ', 'bi-journal-bookmark', { nature: 'comptabilite/journal' }),
+      link(' Grand Livre ', 'bi-book', { nature: 'comptabilite/grand-livre' }),
+      link(' Balance des comptes ', 'bi-columns-gap', { nature: 'comptabilite/balance' }),
+      link(' Compte de résultat ', 'bi-clipboard-data', { nature: 'comptabilite/compte-resultat' }),
+      link(' Bilan SYSCOHADA ', 'bi-bank', { nature: 'comptabilite/bilan' }),
     ],
   },
   {
@@ -59,9 +59,9 @@ export const TOP_MENU: readonly TopMenuItem[] = [
     icon: 'bi-gear',
     show: everyone,
     entries: [
-      { kind: 'link', label: " Gestion de l'année ", icon: 'bi-calendar3', target: { absolute: '/annee' }, show: roles('admin') },
-      { kind: 'link', label: ' Plan de comptes SYSCOHADA ', icon: 'bi-diagram-3', target: { nature: 'comptabilite/plan-comptable' }, show: roles('admin', 'comptable') },
-      { kind: 'link', label: ' Paramètres ', icon: 'bi-sliders', target: { nature: 'profils' }, show: everyone },
+      link(" Gestion de l'année ", 'bi-calendar3', { absolute: '/annee' }),
+      link(' Plan de comptes SYSCOHADA ', 'bi-diagram-3', { nature: 'comptabilite/plan-comptable' }),
+      link(' Paramètres ', 'bi-sliders', { nature: 'profils' }),
     ],
   },
 ];
