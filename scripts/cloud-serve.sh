@@ -70,16 +70,18 @@ fi
 # The backend's environment: the desktop host's one for a data area, on PostgreSQL.
 korvel_backend_env "$folder"
 export DB_CONNECTION=pgsql DB_HOST="$db_host" DB_PORT="$db_port" DB_DATABASE="$db_database"
-export DB_USERNAME="$db_username" DB_PASSWORD="$db_password"
+export DB_USERNAME="$db_username" DB_PASSWORD="$db_password" DB_PERSISTENT="${DB_PERSISTENT:-true}"
 export KORVEL_ALLOWED_HOSTS="${KORVEL_ALLOWED_HOSTS:-127.0.0.1:$port,localhost:$port}"
 if [ "$(id -u)" -eq 0 ]; then
   chown -R "$service_user:" "$folder/storage" "$folder/cache" "$folder/log"
 fi
+# The cached configuration holds the database password.
+chmod 700 "$folder/storage" "$folder/cache" "$folder/log"
 
 # For the administrator's own artisan commands on this database: `source <folder>/env.sh`.
 (
   umask 077
-  for name in DB_CONNECTION DB_HOST DB_PORT DB_DATABASE DB_USERNAME DB_PASSWORD DATABASE_URL \
+  for name in DB_CONNECTION DB_HOST DB_PORT DB_DATABASE DB_USERNAME DB_PASSWORD DB_PERSISTENT DATABASE_URL \
     LARAVEL_STORAGE_PATH APP_PACKAGES_CACHE APP_SERVICES_CACHE APP_CONFIG_CACHE APP_ROUTES_CACHE \
     APP_EVENTS_CACHE APP_ENV APP_DEBUG CACHE_DRIVER SESSION_DRIVER KORVEL_ALLOWED_HOSTS; do
     [ -n "${!name:-}" ] && printf 'export %s=%q\n' "$name" "${!name}"
@@ -88,6 +90,11 @@ fi
 
 korvel_run_as "$service_user" php "$backend/artisan" korvel:init-standalone \
   || { echo "La base PostgreSQL n'a pas pu être préparée." >&2; exit 1; }
+# Every request of a long-running server skips reading the configuration,
+# routes and listeners again: cached from this start's settings.
+for cache in config:cache route:cache event:cache; do
+  korvel_run_as "$service_user" php "$backend/artisan" "$cache" >/dev/null
+done
 
 fill() {
   sed -e "s|@FOLDER@|$folder|g" -e "s|@BACKEND@|$backend|g" -e "s|@PORT@|$port|g" \

@@ -27,6 +27,10 @@ return [
             'prefix_indexes' => true,
             'schema' => env('DB_SCHEMA', 'public'),
             'sslmode' => env('DB_SSLMODE', 'prefer'),
+            // A long-lived worker (PHP-FPM) keeps its connection from one request to
+            // the next instead of signing in again each time; an open transaction is
+            // rolled back when its request ends.
+            'options' => [PDO::ATTR_PERSISTENT => (bool) env('DB_PERSISTENT', false)],
         ],
     ],
 

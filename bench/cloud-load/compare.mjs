@@ -10,17 +10,23 @@ const rows = [
   ['vente p95', (s) => ms(s.vente.p95)],
   ['catalogue p50', (s) => ms(s.catalogue.p50)],
   ['catalogue p95', (s) => ms(s.catalogue.p95)],
-  ['ventes enregistrées', (s) => String(s.vente.count)],
+  ['ventes', (s) => String(s.vente.count)],
   ['erreurs', (s) => String(s.errors)],
 ];
 console.log('== Comparaison (même charge)');
-console.log(`  ${''.padEnd(22)}${'cloud'.padStart(14)}${'autonome'.padStart(14)}`);
-for (const [label, value] of rows) {
-  console.log(`  ${label.padEnd(22)}${value(cloud).padStart(14)}${value(standalone).padStart(14)}`);
+for (const phase of Object.keys(cloud).filter((p) => standalone[p])) {
+  console.log(`  ${phase.padEnd(22)}${'cloud'.padStart(14)}${'autonome'.padStart(14)}`);
+  for (const [label, value] of rows) {
+    console.log(`    ${label.padEnd(20)}${value(cloud[phase]).padStart(14)}${value(standalone[phase]).padStart(14)}`);
+  }
 }
-console.log(`  débit cloud / autonome : ${(cloud.throughput / standalone.throughput).toFixed(2)}×`);
+if (cloud.saturation && standalone.saturation) {
+  console.log(`  débit maximal cloud / autonome : ${(cloud.saturation.throughput / standalone.saturation.throughput).toFixed(2)}×`);
+}
 
 const TARGET_P95_MS = 100;
-console.log(`CIBLE | Édition cloud, 40 caissiers : p95 d'une vente | ${ms(cloud.vente.p95)} | ${TARGET_P95_MS} ms | ${(cloud.vente.p95 / TARGET_P95_MS).toFixed(2)}×`);
+const rush = cloud.affluence;
+const errors = Object.values(cloud).reduce((sum, phase) => sum + phase.errors, 0);
+console.log(`CIBLE | Édition cloud, 40 caissiers en affluence : p95 d'une vente | ${ms(rush.vente.p95)} | ${TARGET_P95_MS} ms | ${(rush.vente.p95 / TARGET_P95_MS).toFixed(2)}×`);
 // A target of zero: any error is infinitely over it.
-console.log(`CIBLE | Édition cloud, 40 caissiers : erreurs | ${cloud.errors} | 0 | ${cloud.errors === 0 ? '0.00' : '∞'}×`);
+console.log(`CIBLE | Édition cloud, 40 caissiers : erreurs | ${errors} | 0 | ${errors === 0 ? '0.00' : '∞'}×`);

@@ -1,20 +1,24 @@
 // Load of a day's rush on one backend:
-//   node load.mjs <api url> <seconds> <results.json>
+//   node load.mjs <api url> <rush seconds> <saturation seconds> <results.json>
 // Environment: KORVEL_BENCH_OWNERS="email,email" (their password and every
 // cashier's: KORVEL_BENCH_PASSWORD). Each owner opens 5 boutiques with 4
-// cashiers and 20 articles each, through the API; then the 40 cashiers sell
-// (2 requests in 3) and read the catalogue (1 in 3) at the same time until the
-// time is up. Each sale carries an offline id `charge-<cashier>-<n>` so that
-// check.php can reconcile it with the database. Writes the figures and what
-// was sold to <results.json>.
+// cashiers and 20 articles each, through the API. Then the 40 cashiers sell
+// (2 requests in 3) and read the catalogue (1 in 3) at the same time:
+// - rush: each cashier pauses 1 to 3 s between two requests (scanning,
+//   counting change), about 20 requests/s offered: the latencies a cashier sees;
+// - saturation: no pause, 40 requests always waiting: the most the server does.
+// Each sale carries an offline id `charge-<cashier>-<n>` so that check.php can
+// reconcile it with the database. Writes the figures and what was sold to
+// <results.json>.
 import { writeFileSync } from 'node:fs';
 
-const [base, secondsArg, output] = process.argv.slice(2);
-const seconds = Number(secondsArg);
+const [base, rushArg, saturationArg, output] = process.argv.slice(2);
+const rushSeconds = Number(rushArg);
+const saturationSeconds = Number(saturationArg);
 const owners = (process.env.KORVEL_BENCH_OWNERS ?? '').split(',').filter(Boolean);
 const password = process.env.KORVEL_BENCH_PASSWORD ?? '';
-if (!base || !(seconds > 0) || !output || owners.length === 0 || password === '') {
-  console.error('Usage : KORVEL_BENCH_OWNERS=… KORVEL_BENCH_PASSWORD=… node load.mjs <url api> <secondes> <résultats.json>');
+if (!base || !(rushSeconds > 0) || !(saturationSeconds >= 0) || !output || owners.length === 0 || password === '') {
+  console.error('Usage : KORVEL_BENCH_OWNERS=… KORVEL_BENCH_PASSWORD=… node load.mjs <url api> <secondes affluence> <secondes saturation> <résultats.json>');
   process.exit(2);
 }
 const BOUTIQUES_PER_OWNER = 5;
@@ -22,6 +26,7 @@ const CASHIERS_PER_BOUTIQUE = 4;
 const ARTICLES_PER_BOUTIQUE = 20;
 const INITIAL_STOCK = 1_000_000;
 const TIMEOUT_MS = 30_000;
+const PAUSE_MS = [1000, 3000];
 
 async function call(method, path, { token, boutique, body } = {}) {
   const headers = { Accept: 'application/json' };
@@ -95,17 +100,18 @@ function percentile(sorted, p) {
 }
 
 const { cashiers, boutiques, initial } = await setUp();
-const latencies = { vente: [], catalogue: [] };
-const errors = [];
 const sent = {};
 const accepted = {};
 const unanswered = [];
+const counters = cashiers.map(() => 0);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function cashierDay(cashier, index, deadline) {
-  let n = 0;
+async function cashierDay(cashier, index, deadline, pause, phase) {
   while (performance.now() < deadline) {
+    if (pause) await sleep(PAUSE_MS[0] + Math.random() * (PAUSE_MS[1] - PAUSE_MS[0]));
+    if (performance.now() >= deadline) break;
     if (Math.random() < 2 / 3) {
-      const offlineId = `charge-${index}-${++n}`;
+      const offlineId = `charge-${index}-${++counters[index]}`;
       const chosen = [...new Set([pick(cashier.articles), pick(cashier.articles), pick(cashier.articles)])]
         .slice(0, 1 + Math.floor(Math.random() * 3));
       const lines = chosen.map((id) => [id, 1 + Math.floor(Math.random() * 3)]);
@@ -122,49 +128,55 @@ async function cashierDay(cashier, index, deadline) {
             client_nom: 'ANONYME',
           },
         });
-        latencies.vente.push(reply.ms);
+        phase.vente.push(reply.ms);
         if (reply.status === 201) accepted[offlineId] = lines;
-        else errors.push(`vente ${reply.status} ${reply.json?.message ?? ''}`);
+        else phase.errors.push(`vente ${reply.status} ${reply.json?.message ?? ''}`);
       } catch (error) {
         unanswered.push(offlineId);
-        errors.push(`vente sans réponse : ${error.message}`);
+        phase.errors.push(`vente sans réponse : ${error.message}`);
       }
     } else {
       try {
         const reply = await call('GET', 'produits', { token: cashier.token, boutique: cashier.boutique });
-        latencies.catalogue.push(reply.ms);
-        if (reply.status !== 200) errors.push(`catalogue ${reply.status}`);
+        phase.catalogue.push(reply.ms);
+        if (reply.status !== 200) phase.errors.push(`catalogue ${reply.status}`);
       } catch (error) {
-        errors.push(`catalogue sans réponse : ${error.message}`);
+        phase.errors.push(`catalogue sans réponse : ${error.message}`);
       }
     }
   }
 }
 
-const started = performance.now();
-await Promise.all(cashiers.map((cashier, i) => cashierDay(cashier, i, started + seconds * 1000)));
-const elapsed = (performance.now() - started) / 1000;
-
 const summary = (list) => {
   const sorted = [...list].sort((a, b) => a - b);
   return { count: sorted.length, p50: percentile(sorted, 50), p95: percentile(sorted, 95) };
 };
-const stats = {
-  seconds: elapsed,
-  requests: latencies.vente.length + latencies.catalogue.length + unanswered.length,
-  throughput: (latencies.vente.length + latencies.catalogue.length) / elapsed,
-  vente: summary(latencies.vente),
-  catalogue: summary(latencies.catalogue),
-  errors: errors.length,
-};
-const kinds = new Map();
-for (const error of errors) kinds.set(error, (kinds.get(error) ?? 0) + 1);
 
-console.log(`  ${cashiers.length} caissiers, ${boutiques.length} boutiques, ${owners.length} propriétaires, ${elapsed.toFixed(1)} s`);
-console.log(`  débit : ${stats.throughput.toFixed(1)} requêtes/s (${stats.requests} requêtes)`);
-console.log(`  ventes : ${stats.vente.count}, p50 ${stats.vente.p50.toFixed(1)} ms, p95 ${stats.vente.p95.toFixed(1)} ms`);
-console.log(`  catalogue : ${stats.catalogue.count} lectures, p50 ${stats.catalogue.p50.toFixed(1)} ms, p95 ${stats.catalogue.p95.toFixed(1)} ms`);
-console.log(`  erreurs : ${errors.length}`);
-for (const [text, count] of [...kinds].slice(0, 10)) console.log(`    ${count} × ${text}`);
+async function run(label, seconds, pause) {
+  const phase = { vente: [], catalogue: [], errors: [] };
+  const started = performance.now();
+  await Promise.all(cashiers.map((cashier, i) => cashierDay(cashier, i, started + seconds * 1000, pause, phase)));
+  const elapsed = (performance.now() - started) / 1000;
+  const answered = phase.vente.length + phase.catalogue.length;
+  const stats = {
+    seconds: elapsed,
+    throughput: answered / elapsed,
+    vente: summary(phase.vente),
+    catalogue: summary(phase.catalogue),
+    errors: phase.errors.length,
+  };
+  console.log(`  ${label} : ${cashiers.length} caissiers, ${boutiques.length} boutiques, ${owners.length} propriétaires, ${elapsed.toFixed(1)} s`);
+  console.log(`    débit : ${stats.throughput.toFixed(1)} requêtes/s (${answered} réponses)`);
+  console.log(`    ventes : ${stats.vente.count}, p50 ${stats.vente.p50.toFixed(1)} ms, p95 ${stats.vente.p95.toFixed(1)} ms`);
+  console.log(`    catalogue : ${stats.catalogue.count} lectures, p50 ${stats.catalogue.p50.toFixed(1)} ms, p95 ${stats.catalogue.p95.toFixed(1)} ms`);
+  console.log(`    erreurs : ${stats.errors}`);
+  const kinds = new Map();
+  for (const error of phase.errors) kinds.set(error, (kinds.get(error) ?? 0) + 1);
+  for (const [text, count] of [...kinds].slice(0, 10)) console.log(`      ${count} × ${text}`);
+  return stats;
+}
+
+const stats = { affluence: await run('affluence (pauses de 1 à 3 s)', rushSeconds, true) };
+if (saturationSeconds > 0) stats.saturation = await run('saturation (sans pause)', saturationSeconds, false);
 
 writeFileSync(output, JSON.stringify({ stats, boutiques, initial, sent, accepted, unanswered }));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # 40 cashiers of 10 boutiques (2 owners) sell and read the catalogue at the
-# same time for $SECONDS_OF_LOAD seconds (default 25): first on the cloud
+# same time, at a rush's pace for $RUSH_SECONDS seconds (default 25), then
+# without pause for $SATURATION_SECONDS (default 10): first on the cloud
 # edition (scripts/cloud-serve.sh on a temporary folder and a free port), then
 # on the standalone edition (scripts/backend-serve.sh, SQLite, port 8001).
 # Prints throughput, p50/p95 latencies and errors of each, compares them, and
@@ -10,7 +11,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 source "$root/backend/scripts/data-area-env.sh"
-seconds="${SECONDS_OF_LOAD:-25}"
+rush_seconds="${RUSH_SECONDS:-25}"
+saturation_seconds="${SATURATION_SECONDS:-10}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/korvel-cloud-load.XXXXXX")"
 chmod 755 "$work"
@@ -49,7 +51,7 @@ wait_for() {
 # load <edition> <api url>: the load, then the reconciliation, in the environment of that edition.
 load() {
   echo "== $1"
-  node "$here/load.mjs" "$2" "$seconds" "$work/$1.json"
+  node "$here/load.mjs" "$2" "$rush_seconds" "$saturation_seconds" "$work/$1.json"
   echo "  contrôles :"
   php "$here/check.php" "$work/$1.json" || failed=true
 }
