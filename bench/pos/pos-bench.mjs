@@ -4,7 +4,11 @@ import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
 const COUNT = Number(process.argv[2] ?? 10000);
-const ROUNDS = 25;
+const ROUNDS = 40;
+/** Targets: first row, then median and p95 of a keystroke or a scan until it is on screen. */
+const OPEN_TARGET_MS = 1000;
+const MEDIAN_TARGET_MS = 16;
+const P95_TARGET_MS = 33;
 const DIST = 'dist/front-boutique/browser';
 const ORIGIN = 'http://kv-bench.local';
 const API = 'http://127.0.0.1:8001/api';
@@ -158,14 +162,21 @@ try {
   const lines = await page.locator('.kv-line').count();
 
   console.log(`Point de vente, ${COUNT.toLocaleString('fr-FR')} produits (Chromium ${browser.version()}):`);
-  console.log(`  ouverture de l'écran jusqu'à la première ligne : ${openMs} ms (chargement, copie hors-ligne IndexedDB, rendu)`);
+  console.log(`  ouverture de l'écran jusqu'à la première ligne : ${openMs} ms`);
   console.log(
     `  frappe dans la recherche -> tableau à jour  : médiane ${ms(median(keystroke))}, p95 ${ms(p95(keystroke))} (${keystroke.length} frappes)`,
   );
   console.log(
     `  Entrée du scanner -> ligne du panier affichée : médiane ${ms(median(scan))}, p95 ${ms(p95(scan))} (${scan.length} scans, ${lines} lignes au panier)`,
   );
-  console.log('  comparé à : 100 ms, délai en deçà duquel une réponse paraît immédiate au caissier');
+  const articles = `${COUNT.toLocaleString('fr-FR')} produits`;
+  const cible = (measure, value, target) =>
+    console.log(`CIBLE | ${measure} | ${value.toFixed(1)} ms | ${target} ms | ${(value / target).toFixed(2)}×`);
+  cible(`Point de vente, ${articles} : ouverture jusqu'à la première ligne`, openMs, OPEN_TARGET_MS);
+  cible(`Point de vente, ${articles} : frappe dans la recherche → tableau à jour, médiane`, median(keystroke), MEDIAN_TARGET_MS);
+  cible(`Point de vente, ${articles} : frappe dans la recherche → tableau à jour, p95`, p95(keystroke), P95_TARGET_MS);
+  cible(`Point de vente, ${articles} : Entrée du scanner → ligne du panier affichée, médiane`, median(scan), MEDIAN_TARGET_MS);
+  cible(`Point de vente, ${articles} : Entrée du scanner → ligne du panier affichée, p95`, p95(scan), P95_TARGET_MS);
 } finally {
   await browser.close();
 }

@@ -86,6 +86,16 @@ describe('DataService fall-backs', () => {
     expect(await firstValueFrom(fallback.getAll('http://h/api/produits', unreachable()))).toEqual(online);
   });
 
+  it('answers the product list without waiting for the offline copy, the products recorded offline first', async () => {
+    await storage.queueOfflineProduit({ nom: 'Bissap 1L', prix_vente: 500, quantite: 3 });
+    const copy = vi.spyOn(storage, 'cacheProduits').mockReturnValue(new Promise(() => undefined));
+    const reply = [{ id: 1, nom: 'A' }, { id: 2, nom: 'B', quantite: 4 }];
+    const listed = (await firstValueFrom(fallback.getAll('http://h/api/produits', of(reply)))) as Array<Record<string, any>>;
+    expect(copy).toHaveBeenCalledWith(reply);
+    expect(listed.map((p) => p['nom'])).toEqual(['Bissap 1L', 'B', 'A']);
+    expect(listed[1]['stock']).toMatchObject({ quantite: 4 });
+  });
+
   it('lists pending sales first in an offline history read', async () => {
     await firstValueFrom(fallback.getAll('http://h/api/historique', of([{ id: 9 }])));
     await storage.queueOfflineVente({ client_nom: '', produits: [] });

@@ -70,9 +70,13 @@ export class OfflineFallbackService {
     }
     try {
       switch (kind) {
-        case 'products':
-          await this.storage.cacheProduits(reply);
-          return await this.storage.getProduits();
+        case 'products': {
+          // The list is shown at once; the offline copy fills behind it. The list's read of the queue
+          // is asked for first, or it would wait for the whole copy to be written.
+          const listed = this.storage.produitsWithQueued(reply);
+          this.storage.cacheProduits(reply).catch(() => undefined);
+          return await listed;
+        }
         case 'categories':
           await this.storage.cacheCategories(reply);
           return await this.storage.getCategories();

@@ -18,6 +18,8 @@ const num = (v: unknown, fallback = 0): number => {
   const n = Number(v);
   return v === undefined || v === null || v === '' || Number.isNaN(n) ? fallback : n;
 };
+/** Product writes issued between two pauses of the offline copy. */
+const CACHE_CHUNK = 500;
 const given = (v: unknown): boolean => v !== undefined && v !== null && v !== '';
 
 /** Offline products first, then the newest (largest absolute id) first. */
@@ -99,34 +101,64 @@ export class OfflineStorageService {
     return { ...p, boutique_id: boutiqueId, stock };
   }
 
+  /**
+   * Replaces the boutique's copy of the backend's products in one transaction, issuing the writes in
+   * chunks so that a large catalogue leaves the page free to draw and answer keys between them.
+   */
   async cacheProduits(produits: OfflineRecord[]): Promise<void> {
     const boutique = currentBoutiqueNumber();
     const db = await this.db();
     const tx = db.transaction(['produits', 'produits_queue'], 'readwrite');
     const store = tx.objectStore('produits');
     const [existing, queued] = await Promise.all([store.getAll(), tx.objectStore('produits_queue').getAll()]);
-    // Requests of one transaction run in order: issue them all, then wait once (thousands of products).
+    const records: OfflineRecord[] = [];
+    for (const p of produits) {
+      if (p && p['id'] !== undefined && p['id'] !== null) records.push(this.asCachedProduit(p, boutique));
+    }
+    for (const q of queued) {
+      if (num(q['boutique_id']) === boutique && q['produit_obj']) records.push(q['produit_obj']);
+    }
+    // Requests of one transaction run in order; waiting for the last of a chunk keeps the transaction alive.
     const writes: Promise<unknown>[] = [];
     for (const p of existing) {
       if (belongsToBoutique(p, boutique) && !p['is_offline']) writes.push(store.delete(p['id']));
     }
-    for (const p of produits) {
-      if (p && p['id'] !== undefined && p['id'] !== null) writes.push(store.put(this.asCachedProduit(p, boutique)));
-    }
-    for (const q of queued) {
-      if (num(q['boutique_id']) === boutique && q['produit_obj']) writes.push(store.put(q['produit_obj']));
+    for (let from = 0; from < records.length; from += CACHE_CHUNK) {
+      for (const record of records.slice(from, from + CACHE_CHUNK)) writes.push(store.put(record));
+      await writes[writes.length - 1];
     }
     await Promise.all([...writes, tx.done]);
   }
 
   async getProduits(): Promise<OfflineRecord[]> {
-    const boutique = currentBoutiqueNumber();
     const db = await this.db();
+    const [queued, stored] = await Promise.all([db.getAll('produits_queue'), db.getAll('produits')]);
+    return this.mergedProduits(queued, stored, currentBoutiqueNumber());
+  }
+
+  /**
+   * What `getProduits` answers once `produits` is cached, without waiting for the copy: only the
+   * small queue of products recorded offline is read.
+   */
+  async produitsWithQueued(produits: OfflineRecord[]): Promise<OfflineRecord[]> {
+    const boutique = currentBoutiqueNumber();
+    let queued: OfflineRecord[] = [];
+    try {
+      queued = await (await this.db()).getAll('produits_queue');
+    } catch {
+      // without a store nothing was recorded offline here
+    }
+    const listed = produits.filter((p) => p && p['id'] !== undefined && p['id'] !== null).map((p) => this.asCachedProduit(p, boutique));
+    return this.mergedProduits(queued, listed, boutique);
+  }
+
+  /** Queued products win over their copy; offline ones first, then the newest. */
+  private mergedProduits(queued: OfflineRecord[], stored: OfflineRecord[], boutique: number): OfflineRecord[] {
     const byId = new Map<number, OfflineRecord>();
-    for (const q of await db.getAll('produits_queue')) {
+    for (const q of queued) {
       if (num(q['boutique_id']) === boutique && q['produit_obj']) byId.set(q['produit_obj'].id, q['produit_obj']);
     }
-    for (const p of await db.getAll('produits')) {
+    for (const p of stored) {
       if (belongsToBoutique(p, boutique) && !byId.has(p['id'])) byId.set(p['id'], p);
     }
     return [...byId.values()].sort(offlineFirst);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ScanDetector, findScanned } from './barcode-scanner';
+import { ScanDetector } from './barcode-scanner';
 
 /** Feeds keys at the given gaps (ms) and returns the codes read. */
 function run(keys: Array<[string, number]>, focusInField = false): string[] {
@@ -45,26 +45,5 @@ describe('ScanDetector', () => {
 
   it('accepts slow human typing outside fields only while gaps stay within 120 ms', () => {
     expect(run([...burst('AB', 100), ['Enter', 100]])).toEqual(['AB']);
-  });
-});
-
-describe('findScanned', () => {
-  const listed = [
-    { id: 1, nom: 'Savon', reference: 'REF-SAV', code_barre: '611000' },
-    { id: 22, nom: 'Riz 5kg', reference: null },
-  ];
-
-  it.each([
-    ['ref-sav', 1],
-    ['611000', 1],
-    ['RIZ 5KG', 22],
-    ['22', 22],
-  ])('finds %s', (code, id) => {
-    expect(findScanned(listed, code)?.id).toBe(id);
-  });
-
-  it('knows only the products of the filtered list', () => {
-    const filtered = listed.filter((p) => p.nom.startsWith('Riz'));
-    expect(findScanned(filtered, 'REF-SAV')).toBeUndefined();
   });
 });

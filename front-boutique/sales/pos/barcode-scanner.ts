@@ -1,5 +1,3 @@
-import { PosProduct } from './pos-cart';
-
 /** Longest pause between two characters of one scan. */
 export const SCAN_MAX_GAP_MS = 120;
 /** Inside a text field only characters faster than this continue a scan already started. */
@@ -33,17 +31,4 @@ export class ScanDetector {
     if (key.length === 1 && (!focusInField || (gap < SCAN_FIELD_GAP_MS && this.buffer))) this.buffer += key;
     return { preventDefault: false };
   }
-}
-
-/** First listed product whose reference, barcode, name or id equals the code, ignoring case. */
-export function findScanned<T extends PosProduct>(listed: readonly T[], code: string): T | undefined {
-  const wanted = code.toLowerCase();
-  if (!wanted) return undefined;
-  return listed.find(
-    (p) =>
-      (p.reference ?? '').toLowerCase() === wanted ||
-      (p.code_barre ?? '').toLowerCase() === wanted ||
-      (p.nom ?? '').toLowerCase() === wanted ||
-      String(p.id) === wanted,
-  );
 }

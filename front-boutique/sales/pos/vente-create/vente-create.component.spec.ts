@@ -7,12 +7,26 @@ import { DataService } from '../../../core/api/data.service';
 import { AuthService } from '../../../core/auth/auth.service';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
 import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
+import { PaymentStore } from '../payment.store';
 import { PosProduct } from '../pos-cart';
+import { PosCartStore } from '../pos-cart.store';
 import { VenteCreateComponent } from './vente-create.component';
 
 const produits: PosProduct[] = [
-  { id: 1, nom: 'Savon', reference: 'SAV-1', prix_detail: 400, stock: { quantite: 5 } },
-  { id: 2, nom: 'Riz 5kg', reference: 'RIZ-5', prix_detail: 4000, stock: { quantite: 5 } },
+  {
+    id: 1,
+    nom: 'Savon',
+    reference: 'SAV-1',
+    prix_detail: 400,
+    stock: { quantite: 5 },
+  },
+  {
+    id: 2,
+    nom: 'Riz 5kg',
+    reference: 'RIZ-5',
+    prix_detail: 4000,
+    stock: { quantite: 5 },
+  },
 ];
 
 let toastr: Record<'success' | 'info' | 'warning' | 'error', ReturnType<typeof vi.fn>>;
@@ -22,7 +36,13 @@ let now: number;
 function render() {
   const fixture = TestBed.createComponent(VenteCreateComponent);
   fixture.detectChanges();
-  return { fixture, pos: fixture.componentInstance as unknown as Record<string, any> };
+  const injector = fixture.debugElement.injector;
+  return {
+    fixture,
+    pos: fixture.componentInstance as unknown as Record<string, any>,
+    cart: injector.get(PosCartStore),
+    payment: injector.get(PaymentStore),
+  };
 }
 
 /** Presses keys on the screen, `gap` ms apart. */
@@ -36,18 +56,32 @@ function press(keys: string[], gap: number): void {
 beforeEach(() => {
   now = 1_000_000;
   vi.spyOn(Date, 'now').mockImplementation(() => now);
-  toastr = { success: vi.fn(), info: vi.fn(), warning: vi.fn(), error: vi.fn() };
-  data = { getAll: vi.fn(() => of(produits.map((p) => ({ ...p })))), add: vi.fn() };
+  toastr = {
+    success: vi.fn(),
+    info: vi.fn(),
+    warning: vi.fn(),
+    error: vi.fn(),
+  };
+  data = {
+    getAll: vi.fn(() => of(produits.map((p) => ({ ...p })))),
+    add: vi.fn(),
+  };
   TestBed.configureTestingModule({
     providers: [
       provideRouter([]),
       { provide: ToastrService, useValue: toastr },
       { provide: DataService, useValue: data },
-      { provide: BusyOverlayService, useValue: { show: vi.fn(), hide: vi.fn() } },
+      {
+        provide: BusyOverlayService,
+        useValue: { show: vi.fn(), hide: vi.fn() },
+      },
       { provide: AuthService, useValue: { hasRole: () => true } },
       {
         provide: NatureLoaderService,
-        useValue: { getProductImage: () => 'data:,', getDefaultProductImage: () => 'data:,' },
+        useValue: {
+          getProductImage: () => 'data:,',
+          getDefaultProductImage: () => 'data:,',
+        },
       },
     ],
   });
@@ -60,62 +94,73 @@ afterEach(() => {
 
 describe('VenteCreateComponent scanner and keys', () => {
   it('adds the product of a fast burst ended by Enter', () => {
-    const { pos } = render();
+    const { pos, cart } = render();
     press([...'RIZ-5', 'Enter'], 15);
-    expect(pos['cart'].lines.map((l: { produits: PosProduct }) => l.produits.id)).toEqual([2]);
+    expect(cart.lines().map((l: { produits: PosProduct }) => l.produits.id)).toEqual([2]);
     expect(toastr.success).toHaveBeenCalledWith('Scanné : Riz 5kg', 'Code-barres');
   });
 
   it('leaves characters typed in the search box to the search', () => {
-    const { fixture, pos } = render();
+    const { fixture, cart } = render();
     const search = fixture.nativeElement.querySelector('#posSearchInput') as HTMLInputElement;
     search.focus();
     press([...'RIZ-5', 'Enter'], 15);
-    expect(pos['cart'].lines).toHaveLength(0);
+    expect(cart.lines()).toHaveLength(0);
   });
 
   it('does not know a product the search has filtered out', () => {
-    const { fixture, pos } = render();
+    const { fixture, cart } = render();
     const search = fixture.nativeElement.querySelector('#posSearchInput') as HTMLInputElement;
     search.value = 'savon';
     search.dispatchEvent(new Event('input'));
     search.blur();
     press([...'RIZ-5', 'Enter'], 15);
-    expect(pos['cart'].lines).toHaveLength(0);
+    expect(cart.lines()).toHaveLength(0);
     expect(toastr.warning).toHaveBeenCalledWith('Aucun article trouvé pour : "RIZ-5"', 'Article inconnu');
   });
 
   it('closes only the shortcut help on Escape when the cart panel is open too', () => {
     const { pos } = render();
     press(['F3', 'F1'], 500);
-    expect([pos['showCart'], pos['showHelp']]).toEqual([true, true]);
+    expect([pos['showCart'](), pos['showHelp']()]).toEqual([true, true]);
     press(['Escape'], 500);
-    expect([pos['showCart'], pos['showHelp']]).toEqual([true, false]);
+    expect([pos['showCart'](), pos['showHelp']()]).toEqual([true, false]);
   });
 });
 
 describe('VenteCreateComponent posting', () => {
   it('treats an offline answer as a recorded sale: message, fresh product list, empty cart', () => {
-    data.add.mockReturnValue(of({ is_offline: true, venteID: 'local_off_1_abcdef', factID: null, message: 'Vente enregistrée en local.' }));
-    const { pos } = render();
+    data.add.mockReturnValue(
+      of({
+        is_offline: true,
+        venteID: 'local_off_1_abcdef',
+        factID: null,
+        message: 'Vente enregistrée en local.',
+      }),
+    );
+    const { pos, cart } = render();
     pos['onStock'](produits[0]);
     pos['onVente']();
-    expect(data.add.mock.calls[0][1]).toMatchObject({ client_nom: 'ANONYME', montant_total: 400, is_proforma: false });
+    expect(data.add.mock.calls[0][1]).toMatchObject({
+      client_nom: 'ANONYME',
+      montant_total: 400,
+      is_proforma: false,
+    });
     expect(toastr.success).toHaveBeenCalledWith('Vente enregistrée en local.', 'Mode Hors-Ligne');
     expect(data.getAll).toHaveBeenCalledTimes(2);
-    expect(pos['cart'].lines).toHaveLength(0);
+    expect(cart.lines()).toHaveLength(0);
   });
 
   it('posts one sale however often F4 is pressed, and takes no scan, while the reply is awaited', () => {
     const reply = new Subject<unknown>();
     data.add.mockReturnValue(reply);
-    const { pos } = render();
+    const { pos, cart } = render();
     pos['onStock'](produits[0]);
     press(['F4', 'F4', 'F4'], 500);
     press([...'RIZ-5', 'Enter'], 15);
     pos['onProforma']();
     expect(data.add).toHaveBeenCalledTimes(1);
-    expect(pos['cart'].lines.map((l: { produits: PosProduct }) => l.produits.id)).toEqual([1]);
+    expect(cart.lines().map((l: { produits: PosProduct }) => l.produits.id)).toEqual([1]);
     reply.error(new Error('422'));
     press(['F4'], 500);
     expect(data.add).toHaveBeenCalledTimes(2);
@@ -123,11 +168,11 @@ describe('VenteCreateComponent posting', () => {
 
   it('keeps the cart when the backend refuses the sale', () => {
     data.add.mockReturnValue(throwError(() => new Error('422')));
-    const { pos } = render();
+    const { pos, cart } = render();
     pos['onStock'](produits[1]);
     pos['onVente']();
     expect(toastr.error).toHaveBeenCalledWith('Erreur lors de la validation');
-    expect(pos['cart'].lines).toHaveLength(1);
+    expect(cart.lines()).toHaveLength(1);
   });
 });
 
@@ -143,11 +188,16 @@ describe('VenteCreateComponent corrected fields', () => {
   function openCart() {
     const rendered = render();
     rendered.pos['onStock'](produits[0]);
-    rendered.pos['showCart'] = true;
+    rendered.pos['showCart'].set(true);
     rendered.fixture.detectChanges();
     const el = rendered.fixture.nativeElement as HTMLElement;
     const [quantity, discount] = [...el.querySelectorAll<HTMLInputElement>('.kv-line-controls input')];
-    return { ...rendered, quantity, discount, global: el.querySelector<HTMLInputElement>('[data-testid="global-discount"]')! };
+    return {
+      ...rendered,
+      quantity,
+      discount,
+      global: el.querySelector<HTMLInputElement>('[data-testid="global-discount"]')!,
+    };
   }
 
   it('shows the global discount raised back to the line discounts, even when that value was already shown', () => {
@@ -159,26 +209,65 @@ describe('VenteCreateComponent corrected fields', () => {
   });
 
   it('shows a quantity typed above the stock as the stock, and a line discount above the line as the line', () => {
-    const { fixture, pos, quantity, discount } = openCart();
+    const { fixture, quantity, discount, cart } = openCart();
     typeInto(fixture, quantity, '5');
     typeInto(fixture, quantity, '9');
-    expect([quantity.value, pos['cart'].lines[0].quantite]).toEqual(['5', 5]);
+    expect([quantity.value, cart.lines()[0].quantite]).toEqual(['5', 5]);
     typeInto(fixture, discount, '900');
-    expect([discount.value, pos['cart'].montantTotal]).toEqual(['400', 0]);
+    expect([discount.value, cart.montantTotal()]).toEqual(['400', 0]);
   });
 });
 
 describe('VenteCreateComponent credit payment', () => {
   it('forgets the amount received of a paid method once credit is chosen, and sends the down payment as received', () => {
     data.add.mockReturnValue(new Subject());
-    const { pos } = render();
+    const { pos, payment } = render();
     pos['onStock'](produits[1]);
-    pos['setPaymentMethod']('especes');
-    pos['setMontantRecuPreset'](10000);
-    pos['setPaymentMethod']('credit');
-    pos['montantAvance'] = 1000;
+    payment.setPaymentMethod('especes');
+    payment.setMontantRecuPreset(10000);
+    payment.setPaymentMethod('credit');
+    payment.montantAvance.set(1000);
     pos['onVente']();
-    expect(pos['montantRecu']).toBe(0);
-    expect(data.add.mock.calls[0][1]).toMatchObject({ type_paiement: 'credit', montant_recu: 1000, montant_avance: 1000, monnaie_rendue: 0 });
+    expect(payment.montantRecu()).toBe(0);
+    expect(data.add.mock.calls[0][1]).toMatchObject({
+      type_paiement: 'credit',
+      montant_recu: 1000,
+      montant_avance: 1000,
+      monnaie_rendue: 0,
+    });
+  });
+});
+
+describe('VenteCreateComponent on screen', () => {
+  it('shows a search, a row click and a scan by itself, each only in the parts they change', async () => {
+    const { fixture } = render();
+    fixture.autoDetectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const names = () => [...el.querySelectorAll('.kv-pos-row .kv-identity strong')].map((n) => n.textContent);
+    const search = el.querySelector('#posSearchInput') as HTMLInputElement;
+
+    search.value = 'riz';
+    search.dispatchEvent(new Event('input'));
+    await fixture.whenStable();
+    expect(names()).toEqual(['Riz 5kg']);
+    expect(el.querySelector('.kv-pricing .kv-muted')?.textContent).toBe('1 articles affichés');
+
+    el.querySelector<HTMLElement>('.kv-pos-row')!.click();
+    await fixture.whenStable();
+    expect(el.querySelector('.kv-pos-row')!.classList).toContain('in-cart');
+    expect(el.querySelector('.kv-add-btn')!.getAttribute('title')).toBe('Déjà dans le panier');
+
+    search.value = '';
+    search.dispatchEvent(new Event('input'));
+    search.blur();
+    press([...'SAV-1', 'Enter'], 15);
+    await fixture.whenStable();
+    expect(names()).toEqual(['Savon', 'Riz 5kg']);
+    expect(el.querySelector('.kv-cart-count')?.textContent).toBe('2');
+
+    press(['F3'], 500);
+    await fixture.whenStable();
+    expect(el.querySelectorAll('.kv-line')).toHaveLength(2);
+    expect(el.querySelector('[data-testid="net-total"]')?.textContent).toBe('4,400 FCFA');
   });
 });
