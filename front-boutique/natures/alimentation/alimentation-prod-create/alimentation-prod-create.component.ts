@@ -5,11 +5,12 @@ import { RouterLink } from '@angular/router';
 import { map } from 'rxjs';
 import { NatureProductEditor, natureProductControls } from '../../../sales/products/prod-create/nature-product-editor';
 import { FOOD_UNITS, foodOf } from '../food';
+import { NatureCategoryFieldComponent } from '../../category-field/category-field.component';
 
 /** A food article with its expiry date (DLC), lot, unit of sale and storage. */
 @Component({
   selector: 'app-alimentation-prod-create',
-  imports: [ReactiveFormsModule, RouterLink],
+  imports: [NatureCategoryFieldComponent, ReactiveFormsModule, RouterLink],
   providers: [NatureProductEditor],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './alimentation-prod-create.component.html',

@@ -3,11 +3,12 @@ import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angula
 import { RouterLink } from '@angular/router';
 import { NatureProductEditor, natureProductControls } from '../../../sales/products/prod-create/nature-product-editor';
 import { FUEL_TYPES, fuelOf } from '../fuel';
+import { NatureCategoryFieldComponent } from '../../category-field/category-field.component';
 
 /** A pump and its tank: fuel, pump number, meter index, volume and prices per litre. */
 @Component({
   selector: 'app-carburant-prod-create',
-  imports: [ReactiveFormsModule, RouterLink],
+  imports: [NatureCategoryFieldComponent, ReactiveFormsModule, RouterLink],
   providers: [NatureProductEditor],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './carburant-prod-create.component.html',

@@ -5,11 +5,12 @@ import { RouterLink } from '@angular/router';
 import { map } from 'rxjs';
 import { NatureProductEditor, natureProductControls } from '../../../sales/products/prod-create/nature-product-editor';
 import { bookOf } from '../book';
+import { NatureCategoryFieldComponent } from '../../category-field/category-field.component';
 
 /** A book with its author, ISBN, publisher and year. */
 @Component({
   selector: 'app-librairie-prod-create',
-  imports: [ReactiveFormsModule, RouterLink],
+  imports: [NatureCategoryFieldComponent, ReactiveFormsModule, RouterLink],
   providers: [NatureProductEditor],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './librairie-prod-create.component.html',

@@ -3,11 +3,12 @@ import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angula
 import { RouterLink } from '@angular/router';
 import { NatureProductEditor, natureProductControls } from '../../../sales/products/prod-create/nature-product-editor';
 import { BRANDS, CONDITIONS, deviceOf, RAM, STORAGE } from '../device';
+import { NatureCategoryFieldComponent } from '../../category-field/category-field.component';
 
 /** A device: brand, model, IMEI or serial number, memory, condition, prices and picture. */
 @Component({
   selector: 'app-telephonie-prod-create',
-  imports: [ReactiveFormsModule, RouterLink],
+  imports: [NatureCategoryFieldComponent, ReactiveFormsModule, RouterLink],
   providers: [NatureProductEditor],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './telephonie-prod-create.component.html',
@@ -38,6 +39,11 @@ export class TelephonieProdCreateComponent implements OnInit {
 
   protected save(): void {
     const { marque, modele, imei, ram, stockage, etat } = this.form.getRawValue();
-    this.editor.save(this.form, { marque, modele, imei: imei.trim(), ram, stockage, etat }, 'Produit enregistré', '/telephonie/produits/list');
+    this.editor.save(
+      this.form,
+      { marque, modele, imei: imei.trim(), ram, stockage, etat },
+      'Produit enregistré',
+      '/telephonie/produits/list',
+    );
   }
 }

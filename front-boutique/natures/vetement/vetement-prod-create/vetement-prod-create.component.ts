@@ -4,13 +4,14 @@ import { RouterLink } from '@angular/router';
 import { NatureProductEditor, natureProductControls } from '../../../sales/products/prod-create/nature-product-editor';
 import { Produit } from '../../../sales/products/product.model';
 import { COLOURS, coloursOf, LOTS, SIZES, sizesOf, toggled } from '../clothing';
+import { NatureCategoryFieldComponent } from '../../category-field/category-field.component';
 
 const isFabricCategory = (nom: string | undefined): boolean => (nom ?? '').toLowerCase().includes('pagne');
 
 /** An article: sizes, colours, material; a fabric is sold by the metre at the price of its lot. */
 @Component({
   selector: 'app-vetement-prod-create',
-  imports: [ReactiveFormsModule, RouterLink],
+  imports: [NatureCategoryFieldComponent, ReactiveFormsModule, RouterLink],
   providers: [NatureProductEditor],
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './vetement-prod-create.component.html',
