@@ -81,6 +81,10 @@ $json = ['Accept: application/json', 'Content-Type: application/json'];
 $login = decoded(fetch('POST', "$base/login", $json, json_encode(['email' => 'gestionnaire@korvel.demo', 'password' => 'demo1234'])));
 $boutique = (int) $login['boutique_id'];
 
+if (!is_file($database)) {
+    fwrite(STDERR, "Base du banc d'essai introuvable : $database\n");
+    exit(1);
+}
 $pdo = new PDO('sqlite:'.$database, null, null, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
 $pdo->exec('PRAGMA busy_timeout = 10000');
 $pdo->beginTransaction();

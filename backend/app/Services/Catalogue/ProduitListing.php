@@ -31,8 +31,8 @@ class ProduitListing
     {
         // Three plain reads joined here: SQLite's plan for one query joining all three is several times slower.
         $stocks = DB::table('stocks')->where('boutique_id', $boutique->id)
-            ->get(['id', 'produit_id', 'quantite', 'prix_vente', 'prix_achat', 'date_reapprovisionnement', 'description'])
-            ->keyBy('produit_id')->all();
+            ->get(['id', 'produit_id', 'quantite', 'prix_vente', 'prix_achat', 'date_reapprovisionnement', 'description'])->all();
+        $stocks = array_combine(array_column($stocks, 'produit_id'), $stocks);
         $produits = DB::table('produits')
             ->whereNull('deleted_at')
             ->where(fn ($q) => $q
@@ -41,8 +41,8 @@ class ProduitListing
             ->orderBy('nom')
             ->orderBy('id')
             ->get(['id', 'nom', 'reference', 'code_barre', 'description', 'image', 'categorie_id', 'prix_vente', 'prix_detail',
-                'prix_master', 'prix_achat', 'quantite', 'config', 'offline_id', 'boutique_id']);
-        $categories = $this->categories($produits->pluck('categorie_id')->filter()->unique()->all());
+                'prix_master', 'prix_achat', 'quantite', 'config', 'offline_id', 'boutique_id'])->all();
+        $categories = $this->categories(array_values(array_unique(array_filter(array_column($produits, 'categorie_id')))));
 
         $list = [];
         foreach ($produits as $row) {
@@ -53,7 +53,7 @@ class ProduitListing
                 'reference' => $row->reference,
                 'code_barre' => $row->code_barre,
                 'description' => $row->description,
-                'image' => $this->images->url($row->image),
+                'image' => $row->image === null ? null : $this->images->url($row->image),
                 'categorie_id' => $row->categorie_id === null ? null : (int) $row->categorie_id,
                 'categorie' => $categories[$row->categorie_id] ?? null,
                 'prix_vente' => (float) $row->prix_vente,
@@ -69,7 +69,7 @@ class ProduitListing
                     'quantite' => (float) $stock->quantite,
                     'prix_vente' => (float) $stock->prix_vente,
                     'prix_achat' => (float) $stock->prix_achat,
-                    'date_reapprovisionnement' => $this->iso($stock->date_reapprovisionnement),
+                    'date_reapprovisionnement' => $stock->date_reapprovisionnement === null ? null : $this->iso($stock->date_reapprovisionnement),
                     'description' => $stock->description,
                 ],
                 'offline_id' => $row->offline_id,
@@ -97,11 +97,8 @@ class ProduitListing
      * A stored timestamp in ISO 8601 with the application's offset, as the models
      * write it. The offset is looked up once per minute: it never changes within one.
      */
-    private function iso(?string $stored): ?string
+    private function iso(string $stored): string
     {
-        if ($stored === null) {
-            return null;
-        }
         if (strlen($stored) !== 19 || $stored[10] !== ' ') {
             return (new DateTimeImmutable($stored, $this->zone))->setTimezone($this->zone)->format(DATE_ATOM);
         }
