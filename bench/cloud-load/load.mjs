@@ -62,7 +62,8 @@ async function setUp() {
   for (const [o, email] of owners.entries()) {
     const token = await login(email);
     const natures = await must('GET', 'natures', { token });
-    const nature = (natures.data ?? natures).find((n) => n.slug === 'default');
+    const nature = Array.isArray(natures) ? natures.find((n) => n.slug === 'default') : undefined;
+    if (!nature) throw new Error(`GET natures : pas de nature « default » dans ${JSON.stringify(natures).slice(0, 300)}`);
     for (let b = 1; b <= BOUTIQUES_PER_OWNER; b++) {
       const created = await must('POST', 'boutiques', { token, body: { nom: `Boutique ${o + 1}-${b}`, nature_id: nature.id } });
       const boutique = (created.boutique ?? created.data ?? created).id;
