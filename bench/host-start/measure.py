@@ -183,9 +183,27 @@ def measure_standalone(display):
             t0 = time.monotonic()
             process = subprocess.Popen([str(STANDALONE)], env=isolated_env(display, home),
                                        stdout=out, stderr=subprocess.DEVNULL)
+        accepted, refused = [], []
+        done = threading.Event()
+
+        def sign_in_until_accepted():
+            # In its own thread: a request may wait for the server while the page loads.
+            try:
+                while not done.is_set():
+                    if signed_in():
+                        accepted.append(time.monotonic())
+                        return
+                    time.sleep(0.005)
+            except RuntimeError as error:
+                refused.append(error)
+
+        signer = threading.Thread(target=sign_in_until_accepted, daemon=True)
+        signer.start()
         try:
-            loaded = accepted = initialised = None
-            while loaded is None or accepted is None or initialised is None:
+            loaded = initialised = None
+            while loaded is None or initialised is None or not accepted:
+                if refused:
+                    raise refused[0]
                 if time.monotonic() - t0 > TIMEOUT or process.poll() is not None:
                     raise RuntimeError("l'édition autonome n'est pas devenue utilisable")
                 if loaded is None and "Page chargée" in log.read_text(errors="replace"):
@@ -196,12 +214,12 @@ def measure_standalone(display):
                         initialised = time.monotonic()
                     elif "Statut korvel:init-standalone" in text:
                         raise RuntimeError("la commande d'initialisation a échoué :\n" + text)
-                if accepted is None and signed_in():
-                    accepted = time.monotonic()
                 time.sleep(0.005)
         finally:
+            done.set()
             stop(process)
-        marks = [(mark - t0) * 1000 for mark in (loaded, accepted, initialised)]
+            signer.join()
+        marks = [(mark - t0) * 1000 for mark in (loaded, accepted[0], initialised)]
         return (*marks, max(marks))
     finally:
         shutil.rmtree(home, ignore_errors=True)

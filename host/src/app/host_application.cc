@@ -70,32 +70,13 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
   }
   RunState state;
   BackendRegistry registry;
-
-  DesktopBridge bridge(context.main_window_permissions, kAssetOrigin);
-  MainWindow window(context, bridge, automation);
-  state.window = GTK_WIDGET(window.window());
-  g_signal_connect(state.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                     static_cast<RunState*>(data)->window = nullptr;
-                     if (gtk_main_level() > 0) gtk_main_quit();
-                   }),
-                   &state);
-  window.load();
-
-  // Before the set-up: a termination request during it is handled once the loop runs, and
-  // then stops the server the set-up started.
+  // Delivered on the loop, so once the window exists; a request during the set-up then stops
+  // the server the set-up started.
   platform::on_termination_request([&state] { request_exit(state, 0); });
-
-  // Set-up step, once, before the loop handles any other event.
   install_logging_service(config.identifier);
-  register_app_commands(bridge, config);
-  register_window_commands(bridge, window.window());
-  UpdateService updates(update_settings(config), bridge);
-  register_process_service(bridge, {.exit = [&state](int code) { request_exit(state, code); },
-                                    .restart =
-                                        [&state] {
-                                          state.restart = true;
-                                          request_exit(state, 0);
-                                        }});
+
+  // Set-up step first, once: the local server and its initialisation start while the engine
+  // builds the window, and a second instance ends before showing one.
   InstallLocation where;
   where.executable = platform::executable_path();
   if (where.executable) {
@@ -112,6 +93,26 @@ int run_host_application(const AppContext& context, int argc, char** argv) {
     on_exit_requested(registry);
     end_process(1);
   }
+
+  DesktopBridge bridge(context.main_window_permissions, kAssetOrigin);
+  MainWindow window(context, bridge, automation);
+  state.window = GTK_WIDGET(window.window());
+  g_signal_connect(state.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<RunState*>(data)->window = nullptr;
+                     if (gtk_main_level() > 0) gtk_main_quit();
+                   }),
+                   &state);
+  window.load();
+
+  register_app_commands(bridge, config);
+  register_window_commands(bridge, window.window());
+  UpdateService updates(update_settings(config), bridge);
+  register_process_service(bridge, {.exit = [&state](int code) { request_exit(state, code); },
+                                    .restart =
+                                        [&state] {
+                                          state.restart = true;
+                                          request_exit(state, 0);
+                                        }});
 
   gtk_main();
 

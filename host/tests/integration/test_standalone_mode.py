@@ -120,7 +120,7 @@ class StandaloneMode(unittest.TestCase):
         recorded = calls.read_text().split("ARGS")[1:]
         options = f" [-c] [{area}/php.ini] [-d] [extension_dir={php_dir}/ext]"
         server = options + " [-S] [127.0.0.1:8001] [-t] [public] [server.php]"
-        init = options + " [artisan] [korvel:init-standalone]"
+        init = options + " [-d] [opcache.enable_cli=0] [artisan] [korvel:init-standalone]"
         self.assertEqual(sorted(r.splitlines()[0] for r in recorded), sorted([server, init]))
         for call in recorded:
             self.assertIn(f"\nCWD {backend}\n", call)

@@ -57,10 +57,11 @@ TEST(ServerCommand, RouterScriptOnlyWhenPresent) {
 
 TEST(InitCommand, ExtensionDirectoryOptionOnlyWhenPresent) {
   EXPECT_EQ(init_command(php(std::nullopt, "")),
-            (Args{"/opt/php/php", "-c", "/data/php.ini", "artisan", "korvel:init-standalone"}));
+            (Args{"/opt/php/php", "-c", "/data/php.ini", "-d", "opcache.enable_cli=0", "artisan",
+                  "korvel:init-standalone"}));
   EXPECT_EQ(init_command(php(fs::path("/opt/php/ext"), "")),
-            (Args{"/opt/php/php", "-c", "/data/php.ini", "-d", "extension_dir=/opt/php/ext",
-                  "artisan", "korvel:init-standalone"}));
+            (Args{"/opt/php/php", "-c", "/data/php.ini", "-d", "extension_dir=/opt/php/ext", "-d",
+                  "opcache.enable_cli=0", "artisan", "korvel:init-standalone"}));
 }
 
 TEST(InitOutput, WhitespaceOnlyCountsAsBlank) {

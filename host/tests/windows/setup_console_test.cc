@@ -165,7 +165,8 @@ TEST_F(SetupConsole, WithTheFixtureTheServerRunsWithTheBackendEnvironmentAndStop
   const std::string ini = utf8_text(data_area_ / "php.ini");
   EXPECT_EQ(server.args, (std::vector<std::string>{"-c", ini, "-S", "127.0.0.1:8001", "-t",
                                                    "public", "server.php"}));
-  EXPECT_EQ(init.args, (std::vector<std::string>{"-c", ini, "artisan", "korvel:init-standalone"}));
+  EXPECT_EQ(init.args, (std::vector<std::string>{"-c", ini, "-d", "opcache.enable_cli=0", "artisan",
+                                                 "korvel:init-standalone"}));
   for (const auto* child : {&server, &init}) {
     EXPECT_EQ(child->cwd, utf8_text(backend_));
     EXPECT_FALSE(child->console_window);

@@ -48,6 +48,9 @@ std::vector<std::string> server_command(const PhpSetup& php, const fs::path& bac
 
 std::vector<std::string> init_command(const PhpSetup& php) {
   auto argv = php_prefix(php);
+  // A one-shot process: OPcache would spend its time storing scripts nobody runs again.
+  argv.emplace_back("-d");
+  argv.emplace_back("opcache.enable_cli=0");
   argv.emplace_back("artisan");
   argv.emplace_back("korvel:init-standalone");
   return argv;

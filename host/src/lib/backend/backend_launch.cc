@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <sstream>
 
 #include "lib/backend/backend_command.h"
@@ -62,9 +64,8 @@ void log_server_errors(const DataArea& area, const StartupLog& log) {
   if (!is_blank(content.str())) log.write(area.root, "Erreurs serveur PHP:\n" + content.str());
 }
 
-void run_initialisation(const platform::LaunchSpec& spec, const fs::path& data_area,
-                        const StartupLog& log) {
-  const platform::CapturedRun run = platform::run_captured(spec);
+void report_initialisation(const platform::CapturedRun& run, const fs::path& data_area,
+                           const StartupLog& log) {
   if (!run.launched) {
     log.write(data_area, "Erreur lors du lancement de artisan: " + run.error);
     return;
@@ -151,11 +152,20 @@ bool start_local_backend(const DataArea& area, const PhpSetup& php, const fs::pa
   init.argv = init_command(php);
   init.working_dir = backend_dir;
   init.env_overrides = env;
-  // The window loads the interface meanwhile; the initialisation waits for the server.
-  return platform::start_detached([init, area, log, slot = launched ? registry.slot() : nullptr] {
-    if (slot) wait_for_server(area, log, *slot);
-    run_initialisation(init, area.root, log);
-  });
+  // The window loads the interface meanwhile. The initialisation needs no server, so it runs
+  // during the wait for it, and reports once that wait is over so the log reads in order.
+  auto probed = std::make_shared<std::promise<void>>();
+  std::shared_future<void> probe_over = probed->get_future().share();
+  const bool waiting =
+      platform::start_detached([area, log, probed, slot = launched ? registry.slot() : nullptr] {
+        if (slot) wait_for_server(area, log, *slot);
+        probed->set_value();
+      });
+  return waiting && platform::start_detached([init, root = area.root, log, probe_over] {
+           const platform::CapturedRun run = platform::run_captured(init);
+           probe_over.wait();
+           report_initialisation(run, root, log);
+         });
 }
 
 }  // namespace korvel

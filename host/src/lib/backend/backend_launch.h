@@ -17,9 +17,9 @@ bool is_blank(const std::string& text);
 std::string valid_utf8(const std::string& bytes);
 
 // Never fails: every outcome is logged and the window opens regardless. Launches the server on
-// the calling thread and registers it, then returns: a worker waits for it to answer and runs
-// the initialisation command. Returns false only when that worker thread cannot be created
-// (fatal for the caller).
+// the calling thread and registers it, then returns: workers wait for it to answer and run the
+// initialisation command. Returns false only when a worker thread cannot be created (fatal for
+// the caller).
 bool start_local_backend(const DataArea& area, const PhpSetup& php,
                          const std::filesystem::path& backend_dir, const StartupLog& log,
                          BackendRegistry& registry);
