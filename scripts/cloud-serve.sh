@@ -48,7 +48,9 @@ nginx_pid=""
 fpm_pid=""
 pg_started=false
 stop_all() {
-  trap - INT TERM EXIT
+  # Once: a second Ctrl-C must not cut the stop short and leave servers behind.
+  trap '' INT TERM
+  trap - EXIT
   # Graceful: requests under way finish (PHP-FPM waits at most process_control_timeout).
   [ -n "$nginx_pid" ] && kill -QUIT "$nginx_pid" 2>/dev/null
   [ -n "$fpm_pid" ] && kill -QUIT "$fpm_pid" 2>/dev/null
@@ -113,9 +115,10 @@ sed -i 's/\\n/\n/g' "$folder/conf/php-fpm.conf"
 
 fpm="$(ls /usr/sbin/php-fpm* 2>/dev/null | sort -V | tail -n 1)"
 [ -x "$fpm" ] || { echo "PHP-FPM est introuvable (paquet Debian « php-fpm ») : lancez scripts/setup.sh." >&2; exit 1; }
-"$fpm" --nodaemonize --fpm-config "$folder/conf/php-fpm.conf" &
+# In sessions of their own: Ctrl-C reaches this script only, which stops them in order.
+setsid "$fpm" --nodaemonize --fpm-config "$folder/conf/php-fpm.conf" &
 fpm_pid=$!
-nginx -p "$folder/nginx" -c "$folder/conf/nginx.conf" -e "$folder/log/nginx-error.log" &
+setsid nginx -p "$folder/nginx" -c "$folder/conf/nginx.conf" -e "$folder/log/nginx-error.log" &
 nginx_pid=$!
 
 ready=false

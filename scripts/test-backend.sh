@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Backend suite: PHPUnit feature tests through the HTTP API, on in-memory
 # SQLite, then again on a throw-away PostgreSQL cluster (the cloud edition's
-# database). KORVEL_TEST_DATABASES=sqlite (or pgsql) runs one of them only.
+# database), then the cloud edition started from nothing and stopped.
+# KORVEL_TEST_DATABASES=sqlite (or pgsql) runs one of them only.
 # Arguments go to phpunit (e.g. --filter Name).
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -37,6 +38,11 @@ if [[ " $databases " == *" pgsql "* ]]; then
     echo "Le serveur PostgreSQL de test n'a pas démarré." >&2
     failed+=(PostgreSQL)
   fi
+fi
+
+if [[ " $databases " == *" pgsql "* ]]; then
+  echo "--- Édition cloud (PostgreSQL, PHP-FPM, nginx)"
+  "$here/cloud/check-serve.sh" || failed+=("édition cloud")
 fi
 
 if [ ${#failed[@]} -gt 0 ]; then
