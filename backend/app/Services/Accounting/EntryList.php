@@ -3,6 +3,7 @@
 namespace App\Services\Accounting;
 
 use App\Models\Ecriture;
+use App\Support\Like;
 use Illuminate\Contracts\Pagination\LengthAwarePaginator;
 use Illuminate\Database\Eloquent\Builder;
 
@@ -18,8 +19,8 @@ class EntryList
             ->with(['journal', 'lignes.compte'])
             ->when($journalId, fn ($q) => $q->where('journal_id', $journalId))
             ->when($search !== '', fn ($q) => $q->where(fn ($w) => $w
-                ->where('numero_piece', 'like', '%'.addcslashes($search, '%_\\').'%')
-                ->orWhereRaw('lower(libelle) like ?', ['%'.mb_strtolower(addcslashes($search, '%_\\')).'%'])));
+                ->whereRaw(Like::condition('numero_piece'), ['%'.Like::escape($search).'%'])
+                ->orWhereRaw(Like::condition('libelle'), ['%'.Like::escape($search).'%'])));
 
         return $period->apply($query, 'date_ecriture')->orderByDesc('date_ecriture')->orderByDesc('id');
     }

@@ -6,9 +6,10 @@ use App\Models\Boutique;
 use App\Models\Client;
 use App\Models\Facture;
 use App\Models\Produit;
-use App\Services\Catalogue\ProduitCatalogue;
 use App\Models\Vente;
+use App\Services\Catalogue\ProduitCatalogue;
 use App\Services\Stock\BranchAvailability;
+use App\Support\Like;
 use App\Support\Price;
 use Illuminate\Database\Eloquent\Builder;
 
@@ -40,7 +41,7 @@ class GlobalSearch
         }
 
         $limit = max(1, (int) config('korvel.search_limit', 10));
-        $pattern = '%'.str_replace(['!', '%', '_'], ['!!', '!%', '!_'], mb_strtolower($term)).'%';
+        $pattern = '%'.Like::escape($term).'%';
         $wanted = fn (string $kind) => $mode === 'all' || $mode === $kind;
 
         $produits = $wanted('produits') ? $this->produits($boutique, $term, $pattern, $limit) : [];
@@ -141,14 +142,9 @@ class GlobalSearch
             ])->all();
     }
 
-    /**
-     * Case-insensitive contains; the pattern is already lower-cased and escaped
-     * with "!" (a backslash inside the SQL text confuses PDO's placeholder
-     * parsing on PostgreSQL).
-     */
+    /** Case-insensitive contains; the pattern is already escaped (Like::escape). */
     private function like(Builder $query, string $column, string $pattern, string $boolean = 'orWhere'): void
     {
-        $column = $query->getModel()->qualifyColumn($column);
-        $query->{$boolean.'Raw'}("lower($column) like ? escape '!'", [$pattern]);
+        $query->{$boolean.'Raw'}(Like::condition($query->getModel()->qualifyColumn($column)), [$pattern]);
     }
 }

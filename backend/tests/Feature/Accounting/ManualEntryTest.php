@@ -39,6 +39,20 @@ class ManualEntryTest extends TestCase
         $this->assertNull($journal->json('data.0.source_type'));
     }
 
+    public function test_the_entry_search_ignores_case_and_reads_wildcards_as_text(): void
+    {
+        foreach (['Apport personnel', 'Remise 50% fournisseur', 'Frais_bancaires'] as $libelle) {
+            $this->entry([[$this->id('571'), 1000, 0], [$this->id('101'), 0, 1000]], $libelle)->assertCreated();
+        }
+
+        foreach (['od-2026-00002' => ['Remise 50% fournisseur'], 'APPORT' => ['Apport personnel'],
+            '%' => ['Remise 50% fournisseur'], '_' => ['Frais_bancaires'], 'od-2026-0000' => ['Frais_bancaires', 'Remise 50% fournisseur', 'Apport personnel'],
+        ] as $search => $found) {
+            $reply = $this->api('GET', 'comptabilite/ecritures?search='.urlencode($search), $this->comptable, $this->boutique)->assertOk();
+            $this->assertSame($found, array_column($reply->json('data'), 'libelle'), $search);
+        }
+    }
+
     /** @dataProvider refusedEntries */
     public function test_an_entry_that_is_not_exactly_balanced_on_real_accounts_is_refused(array $lines, string $field): void
     {

@@ -8,6 +8,7 @@ use App\Http\Requests\Accounting\PeriodRequest;
 use App\Models\Compte;
 use App\Services\Accounting\SubAccounts;
 use App\Support\CurrentBoutique;
+use App\Support\Like;
 use Illuminate\Http\JsonResponse;
 
 class CompteController extends Controller
@@ -17,8 +18,8 @@ class CompteController extends Controller
         $search = trim((string) $request->input('search'));
         $comptes = Compte::query()->visibleTo($current->require())
             ->when($request->filled('classe'), fn ($q) => $q->where('classe', (int) $request->input('classe')))
-            ->when($search !== '', fn ($q) => $q->where(fn ($w) => $w->where('numero', 'like', addcslashes($search, '%_\\').'%')
-                ->orWhereRaw('lower(libelle) like ?', ['%'.mb_strtolower(addcslashes($search, '%_\\')).'%'])))
+            ->when($search !== '', fn ($q) => $q->where(fn ($w) => $w->whereRaw(Like::condition('numero'), [Like::escape($search).'%'])
+                ->orWhereRaw(Like::condition('libelle'), ['%'.Like::escape($search).'%'])))
             ->orderBy('numero')->get();
 
         return response()->json($comptes);
