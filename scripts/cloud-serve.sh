@@ -15,6 +15,13 @@ source "$backend/scripts/data-area-env.sh"
 folder="${1:-${KORVEL_CLOUD_DIR:-$here/../build/cloud}}"
 mkdir -p "$folder"
 folder="$(cd "$folder" && pwd)"
+# The paths go into the servers' configuration files as they are.
+for path in "$folder" "$backend"; do
+  if ! [[ "$path" =~ ^[A-Za-z0-9._/+-]+$ ]]; then
+    echo "Chemin refusé : « $path » (lettres, chiffres, . _ / + - seulement)." >&2
+    exit 2
+  fi
+done
 port="${KORVEL_CLOUD_PORT:-8080}"
 workers="${KORVEL_CLOUD_PHP_WORKERS:-8}"
 for number in "$port" "$workers"; do
