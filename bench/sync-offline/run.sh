@@ -54,5 +54,10 @@ for _ in $(seq 1 300); do
   fi
   sleep 0.1
 done
+if ! kill -0 "$server" 2>/dev/null; then
+  echo "Le serveur du banc d'essai s'est arrêté (port 8001 pris par un autre ?) :" >&2
+  cat "$data/server.log" >&2
+  exit 1
+fi
 
 php "$here/sync_offline.php" "$base" "$count"

@@ -92,12 +92,14 @@ class SaleService
             $nature->recorded($vente, $draft, $written, $boutique);
 
             if (!$proforma) {
-                Facture::query()->create([
+                Facture::query()->insert([
                     'vente_id' => $vente->id,
                     'boutique_id' => $boutique->id,
                     'numero' => Facture::numberFor($vente),
                     'date_facture' => $date,
                     'montant_total' => $total,
+                    'created_at' => $now,
+                    'updated_at' => $now,
                 ]);
                 app(LedgerPosting::class)->sale($vente);
             }
