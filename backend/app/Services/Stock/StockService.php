@@ -80,15 +80,16 @@ class StockService
 
     private function write(Produit $produit, Boutique $boutique, object $stock, float $avant, float $apres, string $type, StockChange $change): MouvementStock
     {
+        $now = Carbon::now();
         $changes = $apres === $avant ? [] : ['quantite' => $apres];
         if ($type === MouvementType::AJOUT) {
-            $changes['date_reapprovisionnement'] = Carbon::now();
+            $changes['date_reapprovisionnement'] = $now;
         }
         if ($changes !== []) {
-            Stock::query()->whereKey($stock->id)->toBase()->update($changes + ['updated_at' => Carbon::now()]);
+            Stock::query()->whereKey($stock->id)->toBase()->update($changes + ['updated_at' => $now]);
         }
 
-        return tap(MouvementStock::query()->create([
+        $row = [
             'boutique_id' => $boutique->id,
             'produit_id' => $produit->id,
             'user_id' => $change->user?->id,
@@ -99,8 +100,16 @@ class StockService
             'stock_apres' => $apres,
             'prix_achat' => (float) $stock->prix_achat,
             'description' => $change->description,
-            'date' => $change->date ?? Carbon::now(),
-        ]), fn (MouvementStock $mouvement) => app(LedgerPosting::class)->stock($mouvement));
+            'date' => $change->date ?? $now,
+            'created_at' => $now,
+            'updated_at' => $now,
+        ];
+        // Inserted as a plain row and read back as the model it is: a sale writes one per line.
+        $mouvement = (new MouvementStock())->newFromBuilder($row + ['id' => MouvementStock::query()->insertGetId($row)]);
+        $mouvement->wasRecentlyCreated = true;
+        app(LedgerPosting::class)->stock($mouvement);
+
+        return $mouvement;
     }
 
     /** Quantities as people write them: no useless decimals. */
