@@ -56,14 +56,18 @@ export class OfflineFallbackService {
   getAll<T>(url: string, request: Observable<T>): Observable<T> {
     const kind = readPolicy(url);
     if (!this.network.isOnline) return defer(() => this.localList(kind, url, null) as Promise<T>).pipe(inZone(this.zone));
-    return this.settle(
-      request,
-      (reply) => this.keepList(kind, url, reply) as Promise<T>,
-      (err) => this.localList(kind, url, err) as Promise<T>,
-    );
+    return defer(() => {
+      // The products recorded offline are read while the request is on its way, so the reply waits for nothing.
+      const queued = kind === 'products' ? this.storage.queuedProduits() : Promise.resolve([]);
+      return this.settle(
+        request,
+        (reply) => this.keepList(kind, url, reply, queued) as Promise<T>,
+        (err) => this.localList(kind, url, err) as Promise<T>,
+      );
+    });
   }
 
-  private async keepList(kind: ReadPolicy, url: string, reply: unknown): Promise<unknown> {
+  private async keepList(kind: ReadPolicy, url: string, reply: unknown, queued: Promise<OfflineRecord[]>): Promise<unknown> {
     if (!Array.isArray(reply) || kind === 'last-reply') {
       await this.storage.setGenericCache(url, reply);
       return reply;
@@ -71,11 +75,10 @@ export class OfflineFallbackService {
     try {
       switch (kind) {
         case 'products': {
-          // The list is shown at once; the offline copy fills behind it. The list's read of the queue
-          // is asked for first, or it would wait for the whole copy to be written.
-          const listed = this.storage.produitsWithQueued(reply);
+          // The list is shown at once; the offline copy fills behind it.
+          const listed = this.storage.produitsWithQueued(reply, await queued);
           this.storage.cacheProduits(reply).catch(() => undefined);
-          return await listed;
+          return listed;
         }
         case 'categories':
           await this.storage.cacheCategories(reply);

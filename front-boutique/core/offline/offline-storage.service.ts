@@ -90,6 +90,7 @@ export class OfflineStorageService {
   // ----- products -----
 
   private asCachedProduit(p: OfflineRecord, boutique: number): OfflineRecord {
+    if (p['stock'] && p['boutique_id'] !== undefined && p['boutique_id'] !== null) return p;
     const boutiqueId = p['boutique_id'] ?? p['stock']?.boutique_id ?? boutique;
     const stock = p['stock'] ?? {
       produit_id: p['id'],
@@ -136,18 +137,18 @@ export class OfflineStorageService {
     return this.mergedProduits(queued, stored, currentBoutiqueNumber());
   }
 
-  /**
-   * What `getProduits` answers once `produits` is cached, without waiting for the copy: only the
-   * small queue of products recorded offline is read.
-   */
-  async produitsWithQueued(produits: OfflineRecord[]): Promise<OfflineRecord[]> {
-    const boutique = currentBoutiqueNumber();
-    let queued: OfflineRecord[] = [];
+  /** Products recorded offline and not yet sent, of every boutique; none when the store cannot be opened. */
+  async queuedProduits(): Promise<OfflineRecord[]> {
     try {
-      queued = await (await this.db()).getAll('produits_queue');
+      return await (await this.db()).getAll('produits_queue');
     } catch {
-      // without a store nothing was recorded offline here
+      return [];
     }
+  }
+
+  /** What `getProduits` answers once `produits` is cached, without waiting for the copy. */
+  produitsWithQueued(produits: OfflineRecord[], queued: OfflineRecord[]): OfflineRecord[] {
+    const boutique = currentBoutiqueNumber();
     const listed = produits.filter((p) => p && p['id'] !== undefined && p['id'] !== null).map((p) => this.asCachedProduit(p, boutique));
     return this.mergedProduits(queued, listed, boutique);
   }

@@ -25,9 +25,10 @@ export function scanKeysOf(p: PosProduct): string[] {
 @Injectable()
 export class PosCatalogue {
   private readonly all = signal<readonly PosProduct[]>([]);
-  private keys: string[] = [];
-  /** Code → positions in the list, ascending: the first listed product wins, as in the table. */
-  private scanIndex = new Map<string, number[]>();
+  /** Computed on first need, or by `prepare` once the first rows are on screen. */
+  private keys: string[] | null = null;
+  /** Code → position in the list, or positions ascending when several products share it: the first listed wins. */
+  private scanIndex: Map<string, number | number[]> | null = null;
 
   readonly searchText = signal('');
   readonly page = signal(1);
@@ -37,7 +38,7 @@ export class PosCatalogue {
     const wanted = this.searchText().toLowerCase();
     const all = this.all();
     if (!wanted) return all;
-    const keys = this.keys;
+    const keys = this.prepared().keys;
     const found: PosProduct[] = [];
     for (let i = 0; i < all.length; i++) if (keys[i].includes(wanted)) found.push(all[i]);
     return found;
@@ -46,20 +47,35 @@ export class PosCatalogue {
   readonly pageRows = computed(() => pageSlice(this.listed(), this.page(), PAGE_SIZE));
 
   load(list: readonly PosProduct[]): void {
-    const index = new Map<string, number[]>();
-    const keys = new Array<string>(list.length);
-    list.forEach((p, i) => {
-      keys[i] = searchKeyOf(p);
-      for (const code of scanKeysOf(p)) {
-        const at = index.get(code);
-        if (!at) index.set(code, [i]);
-        else if (at[at.length - 1] !== i) at.push(i);
-      }
-    });
-    this.keys = keys;
-    this.scanIndex = index;
+    this.keys = this.scanIndex = null;
     this.all.set(list);
     this.page.set(1);
+  }
+
+  /** Computes the search and scan keys of the list now rather than on the first keystroke or scan. */
+  prepare(): void {
+    this.prepared();
+  }
+
+  private prepared(): { keys: string[]; scanIndex: Map<string, number | number[]> } {
+    if (!this.keys || !this.scanIndex) {
+      const list = this.all();
+      const keys = new Array<string>(list.length);
+      const index = new Map<string, number | number[]>();
+      for (let i = 0; i < list.length; i++) {
+        keys[i] = searchKeyOf(list[i]);
+        for (const code of scanKeysOf(list[i])) {
+          const at = index.get(code);
+          if (at === undefined) index.set(code, i);
+          else if (typeof at === 'number') {
+            if (at !== i) index.set(code, [at, i]);
+          } else if (at[at.length - 1] !== i) at.push(i);
+        }
+      }
+      this.keys = keys;
+      this.scanIndex = index;
+    }
+    return { keys: this.keys, scanIndex: this.scanIndex };
   }
 
   search(text: string): void {
@@ -76,10 +92,13 @@ export class PosCatalogue {
   findScanned(code: string): PosProduct | undefined {
     const wanted = code.toLowerCase();
     if (!wanted) return undefined;
+    const { keys, scanIndex } = this.prepared();
+    const at = scanIndex.get(wanted);
+    if (at === undefined) return undefined;
     const filter = this.searchText().toLowerCase();
     const all = this.all();
-    for (const i of this.scanIndex.get(wanted) ?? []) {
-      if (!filter || this.keys[i].includes(filter)) return all[i];
+    for (const i of typeof at === 'number' ? [at] : at) {
+      if (!filter || keys[i].includes(filter)) return all[i];
     }
     return undefined;
   }

@@ -73,6 +73,8 @@ export class VenteCreateComponent implements OnInit, PosKeyTarget {
       next: (list) => {
         this.catalogue.load(Array.isArray(list) ? list : []);
         this.busy.hide();
+        // Search and scan keys once the first rows are painted, so neither waits for them.
+        this.zone.runOutsideAngular(() => requestAnimationFrame(() => setTimeout(() => this.catalogue.prepare())));
       },
       error: () => {
         this.busy.hide();
