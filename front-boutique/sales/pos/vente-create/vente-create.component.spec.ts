@@ -94,7 +94,7 @@ afterEach(() => {
 
 describe('VenteCreateComponent scanner and keys', () => {
   it('adds the product of a fast burst ended by Enter', () => {
-    const { pos, cart } = render();
+    const { cart } = render();
     press([...'RIZ-5', 'Enter'], 15);
     expect(cart.lines().map((l: { produits: PosProduct }) => l.produits.id)).toEqual([2]);
     expect(toastr.success).toHaveBeenCalledWith('Scanné : Riz 5kg', 'Code-barres');
