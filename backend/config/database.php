@@ -29,8 +29,11 @@ return [
             'sslmode' => env('DB_SSLMODE', 'prefer'),
             // A long-lived worker (PHP-FPM) keeps its connection from one request to
             // the next instead of signing in again each time; an open transaction is
-            // rolled back when its request ends.
-            'options' => [PDO::ATTR_PERSISTENT => (bool) env('DB_PERSISTENT', false)],
+            // rolled back when its request ends. Each query goes with its parameters
+            // in one exchange, without a named statement prepared, run and freed
+            // in three (the constant exists only where pdo_pgsql is loaded).
+            'options' => [PDO::ATTR_PERSISTENT => (bool) env('DB_PERSISTENT', false)]
+                + (defined('PDO::PGSQL_ATTR_DISABLE_PREPARES') ? [PDO::PGSQL_ATTR_DISABLE_PREPARES => true] : []),
         ],
     ],
 

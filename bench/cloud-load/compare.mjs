@@ -1,6 +1,7 @@
 // Compares the two runs of load.mjs and prints the target lines:
 //   node compare.mjs <cloud.json> <autonome.json>
 import { readFileSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 
 const [cloud, standalone] = process.argv.slice(2).map((file) => JSON.parse(readFileSync(file, 'utf8')).stats);
 const ms = (value) => `${value.toFixed(1)} ms`;
@@ -10,6 +11,7 @@ const rows = [
   ['vente p95', (s) => ms(s.vente.p95)],
   ['catalogue p50', (s) => ms(s.catalogue.p50)],
   ['catalogue p95', (s) => ms(s.catalogue.p95)],
+  ['CPU par requête', (s) => (s.cpuPerRequest === null ? '-' : ms(s.cpuPerRequest))],
   ['ventes', (s) => String(s.vente.count)],
   ['erreurs', (s) => String(s.errors)],
 ];
@@ -22,6 +24,14 @@ for (const phase of Object.keys(cloud).filter((p) => standalone[p])) {
 }
 if (cloud.saturation && standalone.saturation) {
   console.log(`  débit maximal cloud / autonome : ${(cloud.saturation.throughput / standalone.saturation.throughput).toFixed(2)}×`);
+}
+// What the processor time per request allows on this machine's cores when nothing
+// else runs (an estimate: waits for the disk are not counted; the standalone
+// edition's server uses one core at most).
+const cores = availableParallelism();
+for (const [label, stats, usable] of [['cloud', cloud, cores], ['autonome', standalone, 1]]) {
+  const cpu = (stats.saturation ?? stats.affluence).cpuPerRequest;
+  if (cpu) console.log(`  capacité estimée, ${label} (${usable} cœur(s) libre(s)) : ${((usable * 1000) / cpu).toFixed(0)} requêtes/s`);
 }
 
 const TARGET_P95_MS = 100;

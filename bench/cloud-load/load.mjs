@@ -8,9 +8,11 @@
 //   counting change), about 20 requests/s offered: the latencies a cashier sees;
 // - saturation: no pause, 40 requests always waiting: the most the server does.
 // Each sale carries an offline id `charge-<cashier>-<n>` so that check.php can
-// reconcile it with the database. Writes the figures and what was sold to
-// <results.json>.
-import { writeFileSync } from 'node:fs';
+// reconcile it with the database. KORVEL_BENCH_PIDS names the server's
+// processes (their children count too): the CPU time they spend per answered
+// request does not depend on what else the machine runs. Writes the figures
+// and what was sold to <results.json>.
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 
 const [base, rushArg, saturationArg, output] = process.argv.slice(2);
 const rushSeconds = Number(rushArg);
@@ -107,6 +109,35 @@ const unanswered = [];
 const counters = cashiers.map(() => 0);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// CPU time (ms) of the server's processes and their descendants, from /proc
+// (utime, stime, and the children already waited for: cutime, cstime).
+const TICK_MS = 10;
+const serverPids = (process.env.KORVEL_BENCH_PIDS ?? '').split(',').filter(Boolean).map(Number);
+function serverCpuMs() {
+  const stats = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const text = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+      stats.set(Number(entry), { ppid: Number(fields[1]), ticks: fields.slice(11, 15).reduce((a, b) => a + Number(b), 0) });
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  const counted = new Set(serverPids.filter((pid) => stats.has(pid)));
+  for (let grown = true; grown; ) {
+    grown = false;
+    for (const [pid, { ppid }] of stats) {
+      if (!counted.has(pid) && counted.has(ppid)) {
+        counted.add(pid);
+        grown = true;
+      }
+    }
+  }
+  return [...counted].reduce((sum, pid) => sum + stats.get(pid).ticks * TICK_MS, 0);
+}
+
 async function cashierDay(cashier, index, deadline, pause, phase) {
   while (performance.now() < deadline) {
     if (pause) await sleep(PAUSE_MS[0] + Math.random() * (PAUSE_MS[1] - PAUSE_MS[0]));
@@ -155,6 +186,7 @@ const summary = (list) => {
 
 async function run(label, seconds, pause) {
   const phase = { vente: [], catalogue: [], errors: [] };
+  const cpuBefore = serverCpuMs();
   const started = performance.now();
   await Promise.all(cashiers.map((cashier, i) => cashierDay(cashier, i, started + seconds * 1000, pause, phase)));
   const elapsed = (performance.now() - started) / 1000;
@@ -162,6 +194,7 @@ async function run(label, seconds, pause) {
   const stats = {
     seconds: elapsed,
     throughput: answered / elapsed,
+    cpuPerRequest: serverPids.length > 0 && answered > 0 ? (serverCpuMs() - cpuBefore) / answered : null,
     vente: summary(phase.vente),
     catalogue: summary(phase.catalogue),
     errors: phase.errors.length,
@@ -170,6 +203,7 @@ async function run(label, seconds, pause) {
   console.log(`    débit : ${stats.throughput.toFixed(1)} requêtes/s (${answered} réponses)`);
   console.log(`    ventes : ${stats.vente.count}, p50 ${stats.vente.p50.toFixed(1)} ms, p95 ${stats.vente.p95.toFixed(1)} ms`);
   console.log(`    catalogue : ${stats.catalogue.count} lectures, p50 ${stats.catalogue.p50.toFixed(1)} ms, p95 ${stats.catalogue.p95.toFixed(1)} ms`);
+  if (stats.cpuPerRequest !== null) console.log(`    temps processeur du serveur : ${stats.cpuPerRequest.toFixed(1)} ms par requête`);
   console.log(`    erreurs : ${stats.errors}`);
   const kinds = new Map();
   for (const error of phase.errors) kinds.set(error, (kinds.get(error) ?? 0) + 1);

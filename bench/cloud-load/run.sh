@@ -65,6 +65,8 @@ wait_for "http://127.0.0.1:$port/api" "$work/cloud.log"
 (
   source "$work/cloud/env.sh"
   php "$here/owner.php" "Propriétaire B" proprietaire.b@charge.test
+  KORVEL_BENCH_PIDS="$(cat "$work/cloud/run/php-fpm.pid"),$(cat "$work/cloud/run/nginx.pid"),$(head -n 1 "$work/cloud/pgdata/postmaster.pid")"
+  export KORVEL_BENCH_PIDS
   load cloud "http://127.0.0.1:$port/api/"
   $failed && exit 1 || exit 0
 ) || failed=true
@@ -91,6 +93,8 @@ server=$!
 wait_for "http://127.0.0.1:8001/api" "$work/autonome.log"
 (
   korvel_backend_env "$work/autonome"
+  # backend-serve.sh ends in exec: the server is the process started.
+  export KORVEL_BENCH_PIDS="$server"
   load autonome "http://127.0.0.1:8001/api/"
   $failed && exit 1 || exit 0
 ) || failed=true
