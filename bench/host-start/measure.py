@@ -13,8 +13,11 @@ korvel-vezav-standalone on an empty data area (a first start: the seed database 
 server started, the initialisation command run) until all three hold: the page has loaded ("Page
 chargée"), the initialisation command has ended successfully ("Statut korvel:init-standalone:
 exit status: 0" in the start-up log), and the local server has answered a sign-in with the
-owner account (POST /api/login -> 200, polled from the launch on, one request at a time). It
-needs 127.0.0.1:8001, so it takes the end-to-end suites' lock for its runs.
+owner account (POST /api/login -> 200, polled from the launch on, one request at a time).
+
+The whole bench holds the end-to-end suites' lock: the standalone edition needs 127.0.0.1:8001,
+and those suites run Chromium and the host, whose pages shared with the measured processes
+would lower the PSS measured here.
 """
 
 import argparse
@@ -137,7 +140,7 @@ def measure_host(display, extra_env=None):
 
 @contextlib.contextmanager
 def e2e_lock():
-    """The end-to-end suites' lock on 127.0.0.1:8001, held while the standalone edition runs."""
+    """The end-to-end suites' lock (127.0.0.1:8001, Chromium and host runs)."""
     with open(Path(os.environ.get("TMPDIR", "/tmp")) / "korvel-e2e.lock", "w") as lock:
         try:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
@@ -326,23 +329,23 @@ def main():
     if Path(packed_interface()) != UI:
         print(f"Attention : l'hôte contient {packed_interface()}, pas {UI}")
 
-    xvfb, display = start_xvfb()
-    server, url = serve_ui()
-    try:
-        version = subprocess.run([str(CHROMIUM), "--version"], capture_output=True, text=True).stdout.strip()
-        measure_host(display)  # warm the file cache for both
-        measure_chromium(display, url, (1340, 840))
-        host, chromium = [], []
-        for _ in range(options.runs):
-            host.append(measure_host(display))
-            chromium.append(measure_chromium(display, url, (1340, 840)))
-        with e2e_lock():
+    with e2e_lock():
+        xvfb, display = start_xvfb()
+        server, url = serve_ui()
+        try:
+            version = subprocess.run([str(CHROMIUM), "--version"], capture_output=True, text=True).stdout.strip()
+            measure_host(display)  # warm the file cache for both
+            measure_chromium(display, url, (1340, 840))
+            host, chromium = [], []
+            for _ in range(options.runs):
+                host.append(measure_host(display))
+                chromium.append(measure_chromium(display, url, (1340, 840)))
             measure_standalone(display)  # warm PHP's files too
             standalone = [measure_standalone(display) for _ in range(options.runs)]
-    finally:
-        server.shutdown()
-        xvfb.terminate()
-        xvfb.wait()
+        finally:
+            server.shutdown()
+            xvfb.terminate()
+            xvfb.wait()
 
     def summary(samples):
         times = [t for t, _ in samples]
