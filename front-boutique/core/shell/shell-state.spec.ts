@@ -1,4 +1,4 @@
-import { ShellPopup, ShellState } from './shell-state';
+import { ShellPopup, ShellState, groupForUrl } from './shell-state';
 
 describe('ShellState', () => {
   let state: ShellState;
@@ -93,5 +93,17 @@ describe('ShellState', () => {
     expect(state.popup()).toBeNull();
     state.toggleGroup('vente');
     expect(state.openGroups().vente).toBe(false);
+  });
+
+  it.each([
+    ['/carburant/produits/list', 'stock'],
+    ['/ventes/historique', 'vente'],
+    ['/users/list', 'user'],
+    ['/comptabilite/journal', 'compta'],
+    ['/expenses/dashboard', 'compta'],
+    ['/credits/list', 'compta'],
+    ['/accueil', null],
+  ])('knows the side-menu group of %s', (url, group) => {
+    expect(groupForUrl(url)).toBe(group);
   });
 });
