@@ -16,6 +16,13 @@ module.exports = tseslint.config(
     },
   },
   {
+    // The shell's parts are the landmark elements they draw (header, nav, aside...), so those stay in the page.
+    files: ['front-boutique/core/shell/**/*.ts'],
+    rules: {
+      '@angular-eslint/component-selector': ['error', { type: ['element', 'attribute'], prefix: 'app', style: 'kebab-case' }],
+    },
+  },
+  {
     files: ['front-boutique/**/*.html'],
     extends: [...angular.configs.templateRecommended],
   },
