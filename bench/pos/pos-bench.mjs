@@ -154,9 +154,11 @@ try {
   const scan = [];
   for (let i = 0; i < ROUNDS; i++) {
     const code = `REF-${String(1 + ((i * 397) % COUNT)).padStart(5, '0')}`;
+    const before = await page.locator('.kv-line').count();
     await page.keyboard.type(code, { delay: 5 });
     await page.keyboard.press('Enter');
-    const elapsed = await page.evaluate((n) => window.__kvBench.frameWhen(() => document.querySelectorAll('.kv-line').length >= n), i + 1);
+    // A burst slowed past the scanner's gap by a busy machine reads as typing: only that round is lost.
+    const elapsed = await page.evaluate((n) => window.__kvBench.frameWhen(() => document.querySelectorAll('.kv-line').length > n), before);
     if (!Number.isNaN(elapsed)) scan.push(elapsed);
   }
   const lines = await page.locator('.kv-line').count();
