@@ -17,4 +17,7 @@ if [ ! -f "$data/database.sqlite" ]; then
   "$here/backend-demo-db.sh" "$data/database.sqlite"
 fi
 php artisan korvel:init-standalone
-exec php -S 127.0.0.1:8001 -t public server.php
+# The opcode cache as the host's php.ini sets it, so what is measured here is what ships.
+exec php -d opcache.enable_cli=1 -d opcache.validate_timestamps=0 -d opcache.memory_consumption=128 \
+  -d opcache.interned_strings_buffer=16 -d opcache.max_accelerated_files=20000 \
+  -S 127.0.0.1:8001 -t public server.php
