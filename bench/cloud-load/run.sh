@@ -16,37 +16,14 @@ saturation_seconds="${SATURATION_SECONDS:-10}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/korvel-cloud-load.XXXXXX")"
 chmod 755 "$work"
-server=""
-stop_server() {
-  if [ -n "$server" ]; then
-    # Both servers lead their own process group (setsid): php -S workers and
-    # the cloud edition's children go with it.
-    kill -TERM -- "-$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-    server=""
-  fi
-}
-trap 'stop_server; rm -rf "$work"' EXIT
+source "$root/bench/lib/local-backend.sh"
+trap 'bench_stop; rm -rf "$work"' EXIT
 
 export KORVEL_BENCH_PASSWORD KORVEL_OWNER_PASSWORD
 KORVEL_BENCH_PASSWORD="$(openssl rand -hex 12)"
 KORVEL_OWNER_PASSWORD="$KORVEL_BENCH_PASSWORD"
 export KORVEL_OWNER_EMAIL=proprietaire.a@charge.test
 export KORVEL_BENCH_OWNERS="$KORVEL_OWNER_EMAIL,proprietaire.b@charge.test"
-
-wait_for() {
-  local url="$1" log="$2"
-  for _ in $(seq 1 600); do
-    curl -s -o /dev/null --max-time 1 "$url/login" && return 0
-    if ! kill -0 "$server" 2>/dev/null; then
-      cat "$log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-  echo "Le serveur ne répond pas : $url" >&2
-  return 1
-}
 
 # load <edition> <api url>: the load, then the reconciliation, in the environment of that edition.
 load() {
@@ -60,8 +37,8 @@ failed=false
 # Cloud edition on a free port.
 port="$(node -e "const s=require('net').createServer().listen(0,'127.0.0.1',()=>{console.log(s.address().port);s.close()})")"
 KORVEL_CLOUD_PORT="$port" setsid "$root/scripts/cloud-serve.sh" "$work/cloud" >"$work/cloud.log" 2>&1 &
-server=$!
-wait_for "http://127.0.0.1:$port/api" "$work/cloud.log"
+bench_server=$!
+bench_wait "http://127.0.0.1:$port/api" "$work/cloud.log"
 (
   source "$work/cloud/env.sh"
   php "$here/owner.php" "Propriétaire B" proprietaire.b@charge.test
@@ -70,18 +47,10 @@ wait_for "http://127.0.0.1:$port/api" "$work/cloud.log"
   load cloud "http://127.0.0.1:$port/api/"
   $failed && exit 1 || exit 0
 ) || failed=true
-stop_server
+bench_stop
 
 # Standalone edition: its port is fixed, take turns with the end-to-end tests.
-exec 9>"${TMPDIR:-/tmp}/korvel-e2e.lock"
-if ! flock -n 9; then
-  echo "Des tests de bout en bout utilisent le port 8001 : attente de leur fin"
-  flock 9
-fi
-if curl -s -o /dev/null --max-time 1 "http://127.0.0.1:8001/api/login"; then
-  echo "Le port 8001 est déjà occupé : arrêtez le serveur qui l'utilise avant la mesure." >&2
-  exit 1
-fi
+bench_take_port
 (
   korvel_backend_env "$work/autonome"
   cd "$root/backend"
@@ -89,17 +58,17 @@ fi
   php "$here/owner.php" "Propriétaire B" proprietaire.b@charge.test
 )
 setsid "$root/scripts/backend-serve.sh" "$work/autonome" >"$work/autonome.log" 2>&1 &
-server=$!
-wait_for "http://127.0.0.1:8001/api" "$work/autonome.log"
+bench_server=$!
+bench_wait "http://127.0.0.1:8001/api" "$work/autonome.log"
 (
   korvel_backend_env "$work/autonome"
   # backend-serve.sh ends in exec: the server is the process started.
-  export KORVEL_BENCH_PIDS="$server"
+  export KORVEL_BENCH_PIDS="$bench_server"
   load autonome "http://127.0.0.1:8001/api/"
   $failed && exit 1 || exit 0
 ) || failed=true
-stop_server
-flock -u 9
+bench_stop
+bench_release_port
 
 node "$here/compare.mjs" "$work/cloud.json" "$work/autonome.json"
 if $failed; then
