@@ -4,7 +4,7 @@ namespace App\Services\Accounting;
 
 use App\Models\Compte;
 use App\Models\Journal;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 
 /**
  * The standard SYSCOHADA revised accounts every boutique shares (at least
@@ -94,7 +94,7 @@ final class ChartOfAccounts
 
     public static function install(): void
     {
-        DB::transaction(function () {
+        WriteTransaction::run(function () {
             $now = now();
             $known = Compte::query()->whereNull('boutique_id')->pluck('numero')->all();
             foreach (self::ACCOUNTS as $numero => [$libelle, $type]) {

@@ -4,7 +4,7 @@ namespace App\Services\Boutiques;
 
 use App\Models\Boutique;
 use App\Models\User;
-use Illuminate\Support\Facades\DB;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Facades\Hash;
 
 /**
@@ -18,7 +18,7 @@ class BoutiqueOpening
     /** @return array{Boutique, User} */
     public function open(User $owner, array $boutiqueFields, array $manager): array
     {
-        return DB::transaction(function () use ($owner, $boutiqueFields, $manager) {
+        return WriteTransaction::run(function () use ($owner, $boutiqueFields, $manager) {
             $ownerId = $owner->networkOwnerId();
             $boutique = Boutique::query()->create($boutiqueFields + [
                 'owner_id' => $ownerId,

@@ -7,8 +7,8 @@ use App\Models\MouvementStock;
 use App\Models\Produit;
 use App\Models\Stock;
 use App\Services\Accounting\LedgerPosting;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Carbon;
-use Illuminate\Support\Facades\DB;
 use Illuminate\Validation\ValidationException;
 
 /**
@@ -24,7 +24,7 @@ class StockService
      */
     public function move(Produit $produit, Boutique $boutique, float $delta, string $type, StockChange $change): MouvementStock
     {
-        return DB::transaction(function () use ($produit, $boutique, $delta, $type, $change) {
+        return WriteTransaction::run(function () use ($produit, $boutique, $delta, $type, $change) {
             $stock = $this->lockedStock($produit, $boutique);
             $avant = (float) $stock->quantite;
             $apres = round($avant + $delta, 3);
@@ -46,7 +46,7 @@ class StockService
     /** Sets the quantity on hand (counts, restores); the movement records the gap. */
     public function set(Produit $produit, Boutique $boutique, float $quantite, string $type, StockChange $change): MouvementStock
     {
-        return DB::transaction(function () use ($produit, $boutique, $quantite, $type, $change) {
+        return WriteTransaction::run(function () use ($produit, $boutique, $quantite, $type, $change) {
             $stock = $this->lockedStock($produit, $boutique);
 
             return $this->write($produit, $boutique, $stock, (float) $stock->quantite, round($quantite, 3), $type, $change);

@@ -3,6 +3,7 @@
 namespace App\Services\Users;
 
 use App\Models\User;
+use App\Support\WriteTransaction;
 use Illuminate\Support\Facades\DB;
 use Illuminate\Support\Facades\Hash;
 
@@ -73,7 +74,7 @@ class StaffAccounts
     {
         $this->rules->assertMayActOn($actor, $target);
 
-        return DB::transaction(function () use ($target) {
+        return WriteTransaction::run(function () use ($target) {
             $authored = collect(self::AUTHORED)->contains(fn (string $table) => DB::table($table)->where('user_id', $target->id)->exists());
             if ($authored) {
                 $target->update(['is_active' => false]);

@@ -6,9 +6,9 @@ use App\Http\Controllers\Controller;
 use App\Http\Requests\Boutiques\BoutiqueRequest;
 use App\Models\Boutique;
 use App\Support\CurrentBoutique;
+use App\Support\WriteTransaction;
 use Illuminate\Http\JsonResponse;
 use Illuminate\Http\Request;
-use Illuminate\Support\Facades\DB;
 
 class BoutiqueController extends Controller
 {
@@ -62,7 +62,7 @@ class BoutiqueController extends Controller
             abort(422, 'Impossible de supprimer la boutique dans laquelle vous travaillez : prenez le contrôle d\'une autre boutique d\'abord.');
         }
         // Its staff keep their accounts, without a boutique until one is given.
-        DB::transaction(function () use ($boutique) {
+        WriteTransaction::run(function () use ($boutique) {
             $boutique->users()->update(['boutique_id' => null]);
             $boutique->delete();
         });
