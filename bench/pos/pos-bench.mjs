@@ -109,21 +109,48 @@ try {
   await page.locator('.kv-pos-row').first().waitFor({ timeout: 120_000 });
   const openMs = Date.now() - openStart;
 
-  // Times, inside the page, from the key press to the first frame that shows the change.
+  // Times, inside the page, from the key's keydown to the moment the page's DOM shows the change
+  // (the interface updates inside a frame callback, so that frame paints it). The watch is armed
+  // before the key, so the driver's round trips are not counted.
   await page.evaluate(() => {
-    window.__kvBench = { start: 0 };
-    window.addEventListener('keydown', () => (window.__kvBench.start = performance.now()), true);
-    window.__kvBench.frameWhen = (test) =>
-      new Promise((resolve) => {
-        const deadline = performance.now() + 5000;
-        const check = () => {
-          if (test()) resolve(performance.now() - window.__kvBench.start);
-          else if (performance.now() > deadline) resolve(Number.NaN);
-          else requestAnimationFrame(check);
-        };
-        requestAnimationFrame(check);
-      });
+    // The changes awaited: the first row of the table differs, the cart has more lines.
+    const changes = {
+      row: (previous) => document.querySelector('.kv-pos-row')?.textContent !== previous,
+      lines: (count) => document.querySelectorAll('.kv-line').length > count,
+    };
+    const bench = (window.__kvBench = { armed: null, result: null, changes });
+    window.addEventListener(
+      'keydown',
+      (event) => {
+        const armed = bench.armed;
+        if (!armed || event.key !== armed.key) return;
+        bench.armed = null;
+        const start = performance.now();
+        bench.result = new Promise((resolve) => {
+          const end = (value) => {
+            observer.disconnect();
+            clearTimeout(timer);
+            resolve(value);
+          };
+          const observer = new MutationObserver(() => armed.test() && end(performance.now() - start));
+          observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+          const timer = setTimeout(() => end(Number.NaN), 5000);
+        });
+      },
+      true,
+    );
   });
+  /** Arms the watch for `key`: the change named `change`, measured from `arg` (what is shown now). */
+  const arm = (key, change, arg) =>
+    page.evaluate(
+      ([k, c, a]) => {
+        const bench = window.__kvBench;
+        bench.armed = { key: k, test: () => bench.changes[c](a) };
+        bench.result = null;
+      },
+      [key, change, arg],
+    );
+  const measured = () => page.evaluate(() => window.__kvBench.result ?? Number.NaN);
   const firstRow = () => page.evaluate(() => document.querySelector('.kv-pos-row')?.textContent ?? '');
 
   // Search: every keystroke filters the whole catalogue and changes the rows shown.
@@ -136,12 +163,9 @@ try {
     await page.waitForTimeout(100);
     for (const ch of words[round % words.length]) {
       if (keystroke.length >= ROUNDS) break;
-      const before = await firstRow();
+      await arm(ch, 'row', await firstRow());
       await page.keyboard.press(ch);
-      const elapsed = await page.evaluate(
-        (previous) => window.__kvBench.frameWhen(() => document.querySelector('.kv-pos-row')?.textContent !== previous),
-        before,
-      );
+      const elapsed = await measured();
       if (!Number.isNaN(elapsed)) keystroke.push(elapsed);
     }
   }
@@ -154,11 +178,11 @@ try {
   const scan = [];
   for (let i = 0; i < ROUNDS; i++) {
     const code = `REF-${String(1 + ((i * 397) % COUNT)).padStart(5, '0')}`;
-    const before = await page.locator('.kv-line').count();
+    await arm('Enter', 'lines', await page.locator('.kv-line').count());
     await page.keyboard.type(code, { delay: 5 });
     await page.keyboard.press('Enter');
     // A burst slowed past the scanner's gap by a busy machine reads as typing: only that round is lost.
-    const elapsed = await page.evaluate((n) => window.__kvBench.frameWhen(() => document.querySelectorAll('.kv-line').length > n), before);
+    const elapsed = await measured();
     if (!Number.isNaN(elapsed)) scan.push(elapsed);
   }
   const lines = await page.locator('.kv-line').count();
