@@ -1,14 +1,9 @@
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
+import { ChangeDetectionStrategy, Component, OnInit, computed, inject } from '@angular/core';
 import { RouterLink } from '@angular/router';
-import { finalize } from 'rxjs';
-import { DataService } from '../../../core/api/data.service';
-import { EndpointCatalogue } from '../../../core/api/endpoint-catalogue';
 import { NatureLoaderService } from '../../../core/boutique/nature-loader.service';
-import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
-import { RecentLine, Summary } from '../../../management/dashboard/dashboard.model';
-import { DashboardService } from '../../../management/dashboard/dashboard.service';
-import { Produit } from '../../../sales/products/product.model';
+import { RecentLine } from '../../../management/dashboard/dashboard.model';
+import { NatureDashboardData } from '../../nature-dashboard';
 import { byNearestExpiry, expiryCounts, expiryDay, expiryState, expiryTime, runningOutFresh } from '../food';
 import { criticalText, freshText } from './food-dashboard-texts';
 
@@ -21,14 +16,12 @@ import { criticalText, freshText } from './food-dashboard-texts';
   styleUrl: './alimentation-dashboard.component.scss',
 })
 export class AlimentationDashboardComponent implements OnInit {
-  private readonly dashboard = inject(DashboardService);
-  private readonly data = inject(DataService);
-  private readonly busy = inject(BusyOverlayService);
+  private readonly home = new NatureDashboardData();
   protected readonly unitLabel = inject(NatureLoaderService).getUnitLabel();
 
-  protected readonly summary = signal<Summary | null>(null);
-  private readonly recent = signal<RecentLine[]>([]);
-  private readonly products = signal<Produit[]>([]);
+  protected readonly summary = this.home.summary;
+  private readonly recent = this.home.recent;
+  private readonly products = this.home.products;
 
   protected readonly sensitive = computed(() => {
     const now = Date.now();
@@ -41,19 +34,7 @@ export class AlimentationDashboardComponent implements OnInit {
   protected readonly fresh = computed(() => freshText(runningOutFresh(this.products()).length));
 
   ngOnInit(): void {
-    this.busy.show();
-    this.dashboard.summary().subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
-    this.data.getAll<Produit[]>(EndpointCatalogue.PRODUITS).subscribe({
-      next: (list) => this.products.set(Array.isArray(list) ? list : []),
-      error: () => undefined,
-    });
-    this.dashboard
-      .recentLines()
-      .pipe(finalize(() => this.busy.hide()))
-      .subscribe({
-        next: (lines) => this.recent.set(Array.isArray(lines) ? lines : []),
-        error: () => undefined,
-      });
+    this.home.load(true);
   }
 }
 

@@ -1,9 +1,6 @@
 import { DecimalPipe } from '@angular/common';
-import { ChangeDetectionStrategy, Component, OnInit, computed, inject, signal } from '@angular/core';
-import { finalize } from 'rxjs';
-import { BusyOverlayService } from '../../../core/feedback/busy-overlay.service';
-import { RecentLine, Summary } from '../../../management/dashboard/dashboard.model';
-import { DashboardService } from '../../../management/dashboard/dashboard.service';
+import { ChangeDetectionStrategy, Component, OnInit, computed } from '@angular/core';
+import { NatureDashboardData } from '../../nature-dashboard';
 import { isbnLabel } from '../book';
 
 /** The bookshop at a glance: titles, stock value and the latest books sold with their ISBN. */
@@ -15,13 +12,12 @@ import { isbnLabel } from '../book';
   styleUrl: './librairie-dashboard.component.scss',
 })
 export class LibrairieDashboardComponent implements OnInit {
-  private readonly dashboard = inject(DashboardService);
-  private readonly busy = inject(BusyOverlayService);
+  private readonly home = new NatureDashboardData();
 
-  protected readonly summary = signal<Summary | null>(null);
-  private readonly recent = signal<RecentLine[]>([]);
+  protected readonly summary = this.home.summary;
   protected readonly lines = computed(() =>
-    this.recent()
+    this.home
+      .recent()
       .slice(0, 5)
       .map((line) => ({
         line,
@@ -31,14 +27,6 @@ export class LibrairieDashboardComponent implements OnInit {
   );
 
   ngOnInit(): void {
-    this.busy.show();
-    this.dashboard.summary().subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
-    this.dashboard
-      .recentLines()
-      .pipe(finalize(() => this.busy.hide()))
-      .subscribe({
-        next: (lines) => this.recent.set(Array.isArray(lines) ? lines : []),
-        error: () => undefined,
-      });
+    this.home.load(false);
   }
 }

@@ -27,11 +27,16 @@ export class VetementDashboardComponent implements OnInit {
   ngOnInit(): void {
     this.busy.show();
     this.dashboard.summary().subscribe({ next: (s) => this.summary.set(s), error: () => undefined });
-    this.dashboard.topVentes(5).subscribe({ next: (t) => this.top.set((Array.isArray(t) ? t : []).slice(0, 4)), error: () => undefined });
+    this.dashboard
+      .topVentes(5)
+      .subscribe({ next: (t) => this.top.set((Array.isArray(t) ? t : []).slice(0, 4)), error: () => undefined });
     this.dashboard
       .recentLines()
       .pipe(finalize(() => this.busy.hide()))
-      .subscribe({ next: (lines) => this.recent.set((Array.isArray(lines) ? lines : []).slice(0, 5)), error: () => undefined });
+      .subscribe({
+        next: (lines) => this.recent.set((Array.isArray(lines) ? lines : []).slice(0, 5)),
+        error: () => undefined,
+      });
   }
 
   protected imageOf(image: string | null | undefined): string {
