@@ -111,5 +111,11 @@ class FuelMeterTest extends TestCase
         $this->api('POST', 'produits/'.$pump->id, $gerant, $this->station, $form(['type_carburant' => 'Gasoil', 'compteur_initial' => 1200]))
             ->assertSuccessful();
         $this->assertSame(1200.0, self::meter($pump));
+
+        // Another station's pump is no record here: its meter is neither checked against nor shown.
+        $other = $this->boutique('carburant');
+        $this->api('POST', 'produits/'.$pump->id, $this->staff('gestionnaire', $other), $other, $form(['type_carburant' => 'Super', 'compteur_initial' => 5]))
+            ->assertNotFound()->assertDontSee('1 200');
+        $this->assertSame(1200.0, self::meter($pump));
     }
 }

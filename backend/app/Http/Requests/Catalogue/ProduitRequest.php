@@ -6,6 +6,7 @@ use App\Models\Produit;
 use App\Rules\Amount;
 use App\Rules\PositiveId;
 use App\Rules\Quantity;
+use App\Services\Catalogue\ProduitCatalogue;
 use App\Services\Natures\NatureRules;
 use App\Services\Natures\Natures;
 use App\Support\CurrentBoutique;
@@ -58,11 +59,13 @@ class ProduitRequest extends FormRequest
     }
 
     /** The product being updated, when this is an update. */
+    /** The product being edited, read only within the current boutique: another's stays unseen. */
     private function edited(): ?Produit
     {
         $id = $this->route('id');
+        $boutique = app(CurrentBoutique::class)->get();
 
-        return $id === null ? null : Produit::query()->find((int) $id);
+        return $id === null || $boutique === null ? null : app(ProduitCatalogue::class)->byIds($boutique, [(int) $id])->first();
     }
 
     /**
