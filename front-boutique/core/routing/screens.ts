@@ -2,13 +2,7 @@ import { Type } from '@angular/core';
 
 type ScreenLoader = () => Promise<Type<unknown>>;
 
-const pending: ScreenLoader = () =>
-  import('../placeholder/pending-screen.component').then((m) => m.PendingScreenComponent);
-
-/**
- * Every screen the route table can open, loaded on demand. A screen that is built replaces its
- * `pending` loader here by an import of its own component; the route tables stay unchanged.
- */
+/** Every screen the route table can open, loaded on demand. */
 export const SCREENS = {
   // Generic screens
   DashboardComponent: () => import('../../management/dashboard/dashboard/dashboard.component').then((m) => m.DashboardComponent),

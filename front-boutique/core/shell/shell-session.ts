@@ -8,7 +8,7 @@ import { roleLabel } from '../auth/roles';
 import { CurrentBoutiqueStore } from '../boutique/current-boutique.store';
 import { NatureLoaderService } from '../boutique/nature-loader.service';
 import { StorageKeys } from '../storage/storage-keys';
-import { MenuContext, MenuTarget, SALE_PATH, menuContext, targetPath } from './menu/menu.model';
+import { MenuContext, MenuTarget, menuContext, targetPath } from './menu/menu.model';
 import { natureLink } from './nature-link';
 
 export interface ShellUser {
@@ -83,10 +83,6 @@ export class ShellSession {
 
   natureLink(path: string): string {
     return natureLink(path, this.natureSlug());
-  }
-
-  saleLink(): string {
-    return this.natureLink(SALE_PATH);
   }
 
   /** The address an entry opens, or null for a dialog. */

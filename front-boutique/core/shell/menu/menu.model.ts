@@ -40,7 +40,7 @@ export type MenuTarget =
   | { action: 'backup' };
 
 /** The sale screen, inside the shell. */
-export const SALE_PATH = 'vente/create';
+const SALE_PATH = 'vente/create';
 
 /** The shell address an entry opens (nature-relative), or null for a dialog. */
 export function targetPath(target: MenuTarget): string | null {
