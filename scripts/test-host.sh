@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 test -x build/host/korvel-vezav || scripts/build-host.sh
-# The port is fixed: take turns with the end-to-end suites and benchmarks, which use it too. The
-# lock is held by flock alone (-o), so a server a test leaves behind cannot keep it.
+# The port is fixed (the Windows tests under Wine use it as well): take turns with the end-to-end
+# suites and benchmarks. The lock is held by flock alone (-o), so a server a test leaves behind
+# cannot keep it.
 lock="${TMPDIR:-/tmp}/korvel-e2e.lock"
 flock -n "$lock" true || echo "Le port 8001 est utilisé par une autre suite : attente de sa fin"
-flock -o "$lock" sh -c 'cd build/host && exec ctest --output-on-failure --timeout 900'
-scripts/test-host-windows.sh
+flock -o "$lock" sh -c 'cd build/host && ctest --output-on-failure --timeout 900 && cd ../.. && exec scripts/test-host-windows.sh'
