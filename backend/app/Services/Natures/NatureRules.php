@@ -7,6 +7,7 @@ use App\Models\Produit;
 use App\Models\Vente;
 use App\Services\Sales\SaleDraft;
 use App\Services\Sales\SaleDraftLine;
+use Illuminate\Validation\ValidationException;
 
 /**
  * What a business nature adds to the generic catalogue and sale rules. One
@@ -46,5 +47,11 @@ class NatureRules
      */
     public function recorded(Vente $vente, SaleDraft $draft, array $lines, Boutique $boutique): void
     {
+    }
+
+    /** A sale or product refused for `field` with its French message (422). */
+    protected function refuse(string $field, string $message): never
+    {
+        throw ValidationException::withMessages([$field => [$message]]);
     }
 }

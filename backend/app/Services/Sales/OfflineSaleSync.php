@@ -87,8 +87,7 @@ class OfflineSaleSync
     /** @param array<string, Vente> $known the chunk's sales recorded before it, by offline id */
     private function syncOne(mixed $entry, Boutique $boutique, User $user, array $known): array
     {
-        $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
-        $offlineId = is_string($sent) ? trim($sent) : '';
+        $offlineId = self::offlineIdOf($entry);
         $result = ['offline_id' => self::sentId($entry)];
         if (!is_array($entry)) {
             return $result + self::refused('Vente hors-ligne illisible : ce n\'est pas une vente.');
@@ -138,9 +137,9 @@ class OfflineSaleSync
     {
         $ids = [];
         foreach ($chunk as $entry) {
-            $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
-            if (is_string($sent) && trim($sent) !== '') {
-                $ids[] = trim($sent);
+            $id = self::offlineIdOf($entry);
+            if ($id !== '') {
+                $ids[] = $id;
             }
         }
 
@@ -162,6 +161,14 @@ class OfflineSaleSync
         $request->validateResolved();
 
         return $request->draft();
+    }
+
+    /** The entry's offline id as recorded, '' when it sent none usable. */
+    private static function offlineIdOf(mixed $entry): string
+    {
+        $sent = is_array($entry) ? ($entry['offline_id'] ?? null) : null;
+
+        return is_string($sent) ? trim($sent) : '';
     }
 
     private static function sentId(mixed $entry): mixed

@@ -10,7 +10,6 @@ use App\Services\Natures\NatureRules;
 use App\Services\Sales\SaleDraft;
 use App\Services\Sales\SaleDraftLine;
 use Closure;
-use Illuminate\Validation\ValidationException;
 
 /**
  * Fuel station: each pump is a product whose `config` holds its fuel, number,
@@ -107,10 +106,5 @@ class CarburantRules extends NatureRules
     private static function format(float $index): string
     {
         return rtrim(rtrim(number_format($index, 3, ',', ' '), '0'), ',');
-    }
-
-    private function refuse(string $field, string $message): never
-    {
-        throw ValidationException::withMessages([$field => [$message]]);
     }
 }

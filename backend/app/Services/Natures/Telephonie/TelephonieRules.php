@@ -8,7 +8,6 @@ use App\Models\Vente;
 use App\Models\VenteImei;
 use App\Services\Natures\NatureRules;
 use App\Services\Sales\SaleDraft;
-use Illuminate\Validation\ValidationException;
 
 /**
  * Telephony: a device's brand, model, IMEI, memory and condition in `config`;
@@ -84,10 +83,5 @@ class TelephonieRules extends NatureRules
             ->whereIn('boutique_id', Boutique::query()->where('owner_id', $boutique->owner_id)->select('id'))
             ->orderBy('id')
             ->first();
-    }
-
-    private function refuse(string $field, string $message): never
-    {
-        throw ValidationException::withMessages([$field => [$message]]);
     }
 }
